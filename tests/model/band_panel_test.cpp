@@ -1,0 +1,304 @@
+#include "model/band_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ringmark {
+namespace {
+
+using enum BandColor;
+
+// Records every report in order, as "stripe 2 #D84848" / "Ohm 4700".
+class RecordingObserver : public PanelObserver {
+public:
+    void StripeChanged(int stripe, Rgb color) override {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(color.Hex()));
+        calls.push_back("stripe " + std::to_string(stripe) + " " + hex);
+    }
+    void ReadoutChanged(Readout readout, std::string_view text) override {
+        static const char* const names[] = {"Ohm", "KiloOhm", "MegaOhm", "Tolerance"};
+        calls.push_back(std::string(names[static_cast<int>(readout)]) + " " + std::string(text));
+    }
+    std::vector<std::string> calls;
+};
+
+// Picks the digits in band order and then the multiplier.
+void PickAll(BandPanel& panel, const std::vector<BandColor>& digits, BandColor multiplier) {
+    for (std::size_t i = 0; i < digits.size(); ++i) panel.PickDigit(static_cast<int>(i) + 1, digits[i]);
+    panel.PickMultiplier(multiplier);
+}
+
+void ExpectTexts(const BandPanel& panel, const std::string& ohm, const std::string& kohm,
+                 const std::string& mohm) {
+    EXPECT_EQ(panel.Text(Readout::Ohm), ohm);
+    EXPECT_EQ(panel.Text(Readout::KiloOhm), kohm);
+    EXPECT_EQ(panel.Text(Readout::MegaOhm), mohm);
+}
+
+struct WorkedExample {
+    const char* name;
+    PanelKind kind;
+    std::vector<BandColor> digits;
+    BandColor multiplier;
+    const char* ohm;
+    const char* kohm;
+    const char* mohm;
+};
+
+class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedExamples, ShowValueInAllThreeUnits) {
+    const WorkedExample& e = GetParam();
+    BandPanel panel(e.kind);
+    PickAll(panel, e.digits, e.multiplier);
+    ExpectTexts(panel, e.ohm, e.kohm, e.mohm);
+    EXPECT_EQ(panel.Text(Readout::Tolerance), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BandPanel, WorkedExamples,
+    ::testing::Values(
+        WorkedExample{"YellowVioletRed", PanelKind::FourBand, {Yellow, Violet}, Red, "4700", "4.7", "0.0047"},
+        WorkedExample{"LeadingBlack", PanelKind::FourBand, {Black, Red}, Brown, "20", "0.02", "2E-05"},
+        WorkedExample{"GoldMultiplier", PanelKind::FourBand, {Brown, Red}, Gold, "1.2", "0.0012", "1.2E-06"},
+        WorkedExample{"SilverMultiplier", PanelKind::FourBand, {Black, Brown}, Silver, "0.01", "1E-05", "1E-08"},
+        WorkedExample{"LargestFourBand", PanelKind::FourBand, {White, White}, Violet, "990000000", "990000", "990"},
+        WorkedExample{"OneKiloFiveBand", PanelKind::FiveBand, {Brown, Black, Black}, Brown, "1000", "1", "0.001"},
+        WorkedExample{"LargestFiveBand", PanelKind::FiveBand, {White, White, White}, Violet, "9990000000", "9990000", "9990"},
+        WorkedExample{"AllBlack", PanelKind::FiveBand, {Black, Black, Black}, Black, "0", "0", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BandPanel, StartsAtZeroAndDigitsAloneKeepIt) {
+    for (PanelKind kind : {PanelKind::FourBand, PanelKind::FiveBand}) {
+        BandPanel panel(kind);
+        ExpectTexts(panel, "0", "0", "0");
+        EXPECT_EQ(panel.Text(Readout::Tolerance), "0");
+        EXPECT_EQ(panel.Multiplier(), 0) << "the multiplier starts at 0, not 1";
+        const Rgb idle = IdleStripeColor(kind, IdleMoment::StartUp);
+        for (int s = 0; s < panel.StripeCount(); ++s) EXPECT_EQ(panel.StripeColor(s), idle);
+        for (int band = 1; band <= panel.DigitCount(); ++band) panel.PickDigit(band, Yellow);
+        ExpectTexts(panel, "0", "0", "0");
+    }
+}
+
+TEST(BandPanel, OrderOfPicksDoesNotMatter) {
+    BandPanel multiplierFirst(PanelKind::FourBand);
+    multiplierFirst.PickMultiplier(Red);
+    multiplierFirst.PickDigit(1, Yellow);
+    ExpectTexts(multiplierFirst, "4000", "4", "0.004");  // "40" x 100, recomputed at once
+    multiplierFirst.PickDigit(2, Violet);
+
+    BandPanel multiplierLast(PanelKind::FourBand);
+    PickAll(multiplierLast, {Yellow, Violet}, Red);
+    for (Readout r : {Readout::Ohm, Readout::KiloOhm, Readout::MegaOhm}) {
+        EXPECT_EQ(multiplierFirst.Text(r), multiplierLast.Text(r));
+    }
+    EXPECT_EQ(multiplierFirst.OhmValue(), 4700);
+}
+
+TEST(BandPanel, ReportsADigitPickInOrder) {
+    BandPanel panel(PanelKind::FourBand);
+    panel.PickMultiplier(Red);
+    RecordingObserver observer;
+    panel.SetObserver(&observer);
+    panel.PickDigit(1, Yellow);
+    const std::vector<std::string> expected{"stripe 0 #F1E235", "Ohm 4000", "KiloOhm 4", "MegaOhm 0.004"};
+    EXPECT_EQ(observer.calls, expected);
+
+    // The same pick again is reported again, unchanged.
+    observer.calls.clear();
+    panel.PickDigit(1, Yellow);
+    EXPECT_EQ(observer.calls, expected);
+}
+
+TEST(BandPanel, ReportsAToleranceAndAResetInOrder) {
+    BandPanel panel(PanelKind::FiveBand);
+    PickAll(panel, {Brown, Black, Black}, Brown);
+    RecordingObserver observer;
+    panel.SetObserver(&observer);
+
+    panel.PickTolerance(Blue);
+    EXPECT_EQ(observer.calls, (std::vector<std::string>{"stripe 4 #0DB4F2", "Tolerance +/- 0.25"}));
+    ExpectTexts(panel, "1000", "1", "0.001");
+
+    observer.calls.clear();
+    panel.Reset();
+    EXPECT_EQ(observer.calls, (std::vector<std::string>{
+                                  "Ohm 0", "KiloOhm 0", "MegaOhm 0",  // replacing the ohm text
+                                  "KiloOhm 0", "MegaOhm 0", "Tolerance 0",
+                                  "stripe 0 #91BDE1", "stripe 1 #91BDE1", "stripe 2 #91BDE1",
+                                  "stripe 3 #91BDE1", "stripe 4 #91BDE1"}));
+    EXPECT_EQ(panel.OhmValue(), 1000) << "the last computed value survives a reset";
+    EXPECT_EQ(panel.Multiplier(), 0);
+    for (int band = 1; band <= 3; ++band) EXPECT_EQ(panel.Digit(band), 0);
+    panel.PickDigit(1, White);
+    ExpectTexts(panel, "0", "0", "0");
+}
+
+TEST(BandPanel, FourBandResetAndNoneColor) {
+    BandPanel panel(PanelKind::FourBand);
+    PickAll(panel, {Yellow, Violet}, Red);
+    panel.PickTolerance(NoneColor);
+    EXPECT_EQ(panel.StripeColor(3), BodyColor);
+    EXPECT_EQ(panel.Text(Readout::Tolerance), "+/- 20");
+    ExpectTexts(panel, "4700", "4.7", "0.0047");
+    panel.Reset();
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(panel.StripeColor(s).Hex(), 0xFFE0C0u);
+    EXPECT_EQ(panel.Text(Readout::Tolerance), "0");
+}
+
+TEST(BandPanel, CommaLocaleWritesCommas) {
+    TextLocale comma;
+    comma.decimalSeparator = ",";
+    BandPanel panel(PanelKind::FourBand, comma);
+    PickAll(panel, {Brown, Red}, Gold);
+    ExpectTexts(panel, "1,2", "0,0012", "1,2E-06");
+}
+
+struct Refusal {
+    const char* name;
+    PanelKind kind;
+    void (*call)(BandPanel&);
+};
+
+class Refusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, LeaveThePanelUntouched) {
+    const Refusal& r = GetParam();
+    BandPanel panel(r.kind);
+    PickAll(panel, r.kind == PanelKind::FourBand ? std::vector{Yellow, Violet}
+                                                 : std::vector{Brown, Black, Black},
+            Red);
+    panel.PickTolerance(r.kind == PanelKind::FourBand ? Gold : Brown);
+    RecordingObserver observer;
+    panel.SetObserver(&observer);
+
+    std::vector<Rgb> stripesBefore;
+    for (int s = 0; s < panel.StripeCount(); ++s) stripesBefore.push_back(panel.StripeColor(s));
+    std::vector<std::string> textsBefore;
+    for (int t = 0; t < kReadoutCount; ++t) textsBefore.push_back(panel.Text(Readout(t)));
+    const double valueBefore = panel.OhmValue();
+    const double multiplierBefore = panel.Multiplier();
+
+    EXPECT_THROW(r.call(panel), std::invalid_argument);
+
+    EXPECT_TRUE(observer.calls.empty());
+    for (int s = 0; s < panel.StripeCount(); ++s) EXPECT_EQ(panel.StripeColor(s), stripesBefore[s]);
+    for (int t = 0; t < kReadoutCount; ++t) EXPECT_EQ(panel.Text(Readout(t)), textsBefore[t]);
+    EXPECT_EQ(panel.OhmValue(), valueBefore);
+    EXPECT_EQ(panel.Multiplier(), multiplierBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BandPanel, Refusals,
+    ::testing::Values(
+        Refusal{"ThirdDigitOnFourBand", PanelKind::FourBand, [](BandPanel& p) { p.PickDigit(3, Red); }},
+        Refusal{"DigitBandZero", PanelKind::FiveBand, [](BandPanel& p) { p.PickDigit(0, Red); }},
+        Refusal{"FourthDigitOnFiveBand", PanelKind::FiveBand, [](BandPanel& p) { p.PickDigit(4, Red); }},
+        Refusal{"GoldAsDigit", PanelKind::FourBand, [](BandPanel& p) { p.PickDigit(1, Gold); }},
+        Refusal{"SilverAsDigit", PanelKind::FiveBand, [](BandPanel& p) { p.PickDigit(2, Silver); }},
+        Refusal{"GrayAsMultiplier", PanelKind::FourBand, [](BandPanel& p) { p.PickMultiplier(Gray); }},
+        Refusal{"WhiteAsMultiplier", PanelKind::FiveBand, [](BandPanel& p) { p.PickMultiplier(White); }},
+        Refusal{"NoneColorOnFiveBand", PanelKind::FiveBand, [](BandPanel& p) { p.PickTolerance(NoneColor); }},
+        Refusal{"BrownToleranceOnFourBand", PanelKind::FourBand, [](BandPanel& p) { p.PickTolerance(Brown); }},
+        Refusal{"GoldToleranceOnFiveBand", PanelKind::FiveBand, [](BandPanel& p) { p.PickTolerance(Gold); }},
+        Refusal{"StrayDigitColor", PanelKind::FourBand, [](BandPanel& p) { p.PickDigit(1, BandColor(12)); }},
+        Refusal{"StrayMultiplierColor", PanelKind::FiveBand, [](BandPanel& p) { p.PickMultiplier(BandColor(200)); }},
+        Refusal{"StrayToleranceColor", PanelKind::FiveBand, [](BandPanel& p) { p.PickTolerance(BandColor(13)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BandPanel, StrayPanelKindIsRefused) {
+    EXPECT_THROW(BandPanel(static_cast<PanelKind>(2)), std::invalid_argument);
+}
+
+// ---------------------------------------------------------------------------
+// Every digit and multiplier combination against a reference that works in
+// exact decimal arithmetic: a value is an integer mantissa times a power of
+// ten, written out by hand. The panel goes through doubles, text and back.
+
+struct Decimal {
+    std::int64_t mantissa;  // no trailing zeros unless zero
+    int exponent;           // value = mantissa * 10^exponent
+};
+
+Decimal Normalized(std::int64_t mantissa, int exponent) {
+    if (mantissa == 0) return {0, 0};
+    while (mantissa % 10 == 0) {
+        mantissa /= 10;
+        ++exponent;
+    }
+    return {mantissa, exponent};
+}
+
+std::string ReferenceText(Decimal d) {
+    if (d.mantissa == 0) return "0";
+    const std::string digits = std::to_string(d.mantissa);
+    const int leading = static_cast<int>(digits.size()) - 1 + d.exponent;  // power of the first digit
+    if (leading < -4 || leading >= 15) {
+        std::string text = digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        const int magnitude = leading < 0 ? -leading : leading;
+        text += leading < 0 ? "E-" : "E+";
+        if (magnitude < 10) text += "0";
+        return text + std::to_string(magnitude);
+    }
+    if (d.exponent >= 0) return digits + std::string(static_cast<std::size_t>(d.exponent), '0');
+    const int point = static_cast<int>(digits.size()) + d.exponent;  // digits before the point
+    if (point > 0) return digits.substr(0, point) + "." + digits.substr(point);
+    return "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+}
+
+// Multiplier colors with the power of ten each stands for, typed from the
+// color code; nullopt means "no multiplier picked yet" (the panel holds 0).
+struct MultiplierPick {
+    std::optional<BandColor> color;
+    int power;
+};
+const MultiplierPick kMultiplierPicks[] = {
+    {std::nullopt, 0}, {Black, 0}, {Brown, 1}, {Red, 2}, {Orange, 3}, {Yellow, 4},
+    {Green, 5}, {Blue, 6}, {Violet, 7}, {Gold, -1}, {Silver, -2},
+};
+
+void CheckEveryCombination(PanelKind kind, int digitCount) {
+    int combinations = 0;
+    int numeralEnd = 1;
+    for (int i = 0; i < digitCount; ++i) numeralEnd *= 10;
+    for (int numeral = 0; numeral < numeralEnd; ++numeral) {
+        for (const MultiplierPick& m : kMultiplierPicks) {
+            BandPanel panel(kind);
+            int rest = numeral;
+            for (int band = digitCount; band >= 1; --band, rest /= 10) {
+                panel.PickDigit(band, kAllBandColors[static_cast<std::size_t>(rest % 10)]);
+            }
+            if (m.color) panel.PickMultiplier(*m.color);
+
+            const Decimal ohms = m.color ? Normalized(numeral, m.power) : Decimal{0, 0};
+            const std::string ohm = ReferenceText(ohms);
+            const std::string kohm = ReferenceText(Normalized(ohms.mantissa, ohms.exponent - 3));
+            const std::string mohm = ReferenceText(Normalized(ohms.mantissa, ohms.exponent - 6));
+            ASSERT_EQ(panel.Text(Readout::Ohm), ohm) << numeral << " power " << m.power;
+            ASSERT_EQ(panel.Text(Readout::KiloOhm), kohm) << numeral << " power " << m.power;
+            ASSERT_EQ(panel.Text(Readout::MegaOhm), mohm) << numeral << " power " << m.power;
+            ++combinations;
+        }
+    }
+    EXPECT_EQ(combinations, numeralEnd * 11);
+}
+
+TEST(BandPanelExhaustive, ReferenceTextSelfCheck) {
+    EXPECT_EQ(ReferenceText(Normalized(47, 2)), "4700");
+    EXPECT_EQ(ReferenceText(Normalized(12, -4)), "0.0012");
+    EXPECT_EQ(ReferenceText(Normalized(12, -7)), "1.2E-06");
+    EXPECT_EQ(ReferenceText(Normalized(1, -4)), "0.0001");
+    EXPECT_EQ(ReferenceText(Normalized(999, 7)), "9990000000");
+}
+
+TEST(BandPanelExhaustive, FourBandEveryCombination) { CheckEveryCombination(PanelKind::FourBand, 2); }
+TEST(BandPanelExhaustive, FiveBandEveryCombination) { CheckEveryCombination(PanelKind::FiveBand, 3); }
+
+}  // namespace
+}  // namespace ringmark

@@ -1,0 +1,143 @@
+#include "model/text_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace ringmark {
+namespace {
+
+const TextLocale kDot{};
+TextLocale CommaLocale() {
+    TextLocale comma;
+    comma.decimalSeparator = ",";
+    return comma;
+}
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumberToText, GeneralFormatWithFifteenDigits) {
+    const NumberCase cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {4700, "4700"},
+        {12 * 0.1, "1.2"},  // 1.2000000000000002 hides behind 15 digits
+        {0.47, "0.47"},
+        {0.0001, "0.0001"},  // last plain exponent
+        {0.00001, "1E-05"},
+        {0.00002, "2E-05"},
+        {0.0000012, "1.2E-06"},
+        {1e-8, "1E-08"},
+        {9990000000, "9990000000"},
+        {99999999999999, "99999999999999"},
+        {999999999999999, "999999999999999"},  // exponent 14, still plain
+        {1e15, "1E+15"},
+        {1.5e100, "1.5E+100"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},  // rounded, not cut
+        {0.99999999999999999, "1"},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(NumberToText(c.value, kDot), c.text) << c.value;
+    }
+}
+
+TEST(TextToNumber, ReadsWhatNumberToTextWritesAndJoinedNumerals) {
+    const NumberCase cases[] = {
+        {0, "0"}, {2, "02"}, {7, "007"}, {999, "999"}, {1.2, "1.2"},
+        {1e-5, "1E-05"}, {1.2e-6, "1.2E-06"}, {1e15, "1E+15"}, {0.0047, "0.0047"},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(TextToNumber(c.text, kDot), c.value) << c.text;
+    }
+}
+
+TEST(TextToNumber, RoundTripGivesTheTextRoundedValue) {
+    const double product = 12 * 0.1;
+    ASSERT_NE(product, 1.2);
+    EXPECT_EQ(TextToNumber(NumberToText(product, kDot), kDot), 1.2);
+}
+
+TEST(TextToNumber, RefusesTextThatIsNoNumber) {
+    for (const char* text : {"", "abc", "1.2x", "1,2", " 1", "--1"}) {
+        EXPECT_THROW(TextToNumber(text, kDot), std::invalid_argument) << '"' << text << '"';
+    }
+}
+
+TEST(TextConversions, CommaLocale) {
+    const TextLocale comma = CommaLocale();
+    EXPECT_EQ(NumberToText(4.7, comma), "4,7");
+    EXPECT_EQ(NumberToText(1.2e-6, comma), "1,2E-06");
+    EXPECT_EQ(TextToNumber("4,7", comma), 4.7);
+    EXPECT_EQ(TextToNumber("1,2E-06", comma), 1.2e-6);
+    // Whole numbers and digits look the same in every locale.
+    EXPECT_EQ(NumberToText(4700, comma), "4700");
+    EXPECT_EQ(TextToNumber("02", comma), 2);
+    EXPECT_THROW(TextToNumber("4.7", comma), std::invalid_argument);
+}
+
+class ClockTextTest : public ::testing::Test {
+protected:
+    // Pin the time zone so the expected wall-clock text is known.
+    void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (savedTz_.empty()) {
+            unsetenv("TZ");
+        } else {
+            setenv("TZ", savedTz_.c_str(), 1);
+        }
+        tzset();
+    }
+    std::string savedTz_;
+};
+
+// 2026-12-12 21:33:07 UTC
+const auto kInstant = std::chrono::system_clock::from_time_t(1797111187);
+
+TEST_F(ClockTextTest, DateThenSeparatorThenTime) {
+    TextLocale german;
+    german.datePattern = "%d.%m.%Y";
+    german.timePattern = "%H:%M:%S";
+    EXPECT_EQ(ClockText(kInstant, german), "12.12.2026 ,   21:33:07");
+}
+
+TEST_F(ClockTextTest, ClassicLocaleFormats) {
+    EXPECT_EQ(ClockText(kInstant, kDot), "12/12/26 ,   21:33:07");
+}
+
+TEST_F(ClockTextTest, DateAndTimeComeFromTheSameInstant) {
+    // One second before midnight, then midnight: the date never lags the time.
+    const auto lastSecond = std::chrono::system_clock::from_time_t(1797119999);
+    TextLocale iso;
+    iso.datePattern = "%Y-%m-%d";
+    iso.timePattern = "%H:%M:%S";
+    EXPECT_EQ(ClockText(lastSecond, iso), "2026-12-12 ,   23:59:59");
+    EXPECT_EQ(ClockText(lastSecond + std::chrono::seconds(1), iso), "2026-12-13 ,   00:00:00");
+}
+
+TEST(TextLocale, EnvironmentFallsBackToClassicForUnknownLocales) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved ? saved : "";
+    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    const TextLocale unknown = TextLocale::FromEnvironment();
+    setenv("LC_ALL", "C", 1);
+    const TextLocale classic = TextLocale::FromEnvironment();
+    if (saved) {
+        setenv("LC_ALL", savedValue.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    EXPECT_EQ(unknown.decimalSeparator, ".");
+    EXPECT_EQ(classic.decimalSeparator, ".");
+}
+
+}  // namespace
+}  // namespace ringmark
