@@ -108,4 +108,12 @@ Rgb IdleStripeColor(PanelKind kind, IdleMoment moment) {
 
 std::string_view DisplayName(BandColor c) { return Row(c).name; }
 
+std::string_view StripeColorName(PanelKind kind, Rgb color) {
+    for (BandColor c : kAllBandColors) {
+        if (ColorOf(kind, c) == color) return DisplayName(c);
+    }
+    if (kind == PanelKind::FourBand && color == BodyColor) return "No band";
+    return "Empty";
+}
+
 }  // namespace ringmark

@@ -75,6 +75,10 @@ std::optional<Tolerance> ToleranceOf(PanelKind kind, ToleranceChoice choice);
 Rgb ColorOf(PanelKind kind, BandColor c);
 Rgb IdleStripeColor(PanelKind kind, IdleMoment moment);
 std::string_view DisplayName(BandColor c);
+// What a stripe of this colour shows, in words (for screen readers): the
+// band color's display name, "No band" for the four-band body colour, and
+// "Empty" for the idle colours.
+std::string_view StripeColorName(PanelKind kind, Rgb color);
 
 // Every band color, in row order, for building grids and tables.
 inline constexpr std::array<BandColor, kBandColorCount> kAllBandColors{

@@ -20,7 +20,7 @@ namespace ringmark {
 // from outside an enum) throws std::invalid_argument before anything changes:
 // the panel stays as it was and the observer hears nothing.
 class BandPanel {
-public:
+  public:
     explicit BandPanel(PanelKind kind, TextLocale locale = {});
 
     // Not copyable: the observer is attached to this one object.
@@ -56,7 +56,7 @@ public:
         return texts_[static_cast<std::size_t>(readout)];
     }
 
-private:
+  private:
     static constexpr int kMaxStripes = 5;
 
     void Recompute();

@@ -16,7 +16,7 @@ inline constexpr int kReadoutCount = 4;
 // new value equals the old one. Calls arrive synchronously, inside the
 // operation that causes them.
 class PanelObserver {
-public:
+  public:
     virtual ~PanelObserver() = default;
     // `stripe` counts bands from 0: the digits, then the multiplier, then the
     // tolerance.

@@ -15,8 +15,8 @@ std::string NumberToText(double x, const TextLocale& locale) {
     // exactly what printf's "%.15g" writes in the C locale: the switch to
     // exponent form below 1e-4 and from 1e15, trailing zeros removed.
     std::array<char, 64> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 15);
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                         std::chars_format::general, 15);
     if (ec != std::errc{}) throw std::invalid_argument("number does not fit the text buffer");
 
     std::string text;

@@ -72,8 +72,8 @@ TEST(BandColorTable, ToleranceChoicesPerPanel) {
         {PanelKind::FiveBand, Black, std::nullopt, ""},
     };
     for (const ToleranceCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "kind " << int(c.kind) << " choice "
-                                          << (c.choice ? int(*c.choice) : -1));
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << int(c.kind) << " choice " << (c.choice ? int(*c.choice) : -1));
         const std::optional<Tolerance> tolerance = ToleranceOf(c.kind, c.choice);
         ASSERT_EQ(tolerance.has_value(), c.stripe.has_value());
         if (!tolerance) continue;
@@ -87,6 +87,15 @@ TEST(BandColorTable, IdleStripeColors) {
     EXPECT_EQ(IdleStripeColor(PanelKind::FourBand, IdleMoment::AfterReset).Hex(), 0xFFE0C0u);
     EXPECT_EQ(IdleStripeColor(PanelKind::FiveBand, IdleMoment::StartUp).Hex(), 0x86ADD0u);
     EXPECT_EQ(IdleStripeColor(PanelKind::FiveBand, IdleMoment::AfterReset).Hex(), 0x91BDE1u);
+}
+
+TEST(BandColorTable, StripeColorNames) {
+    EXPECT_EQ(StripeColorName(PanelKind::FourBand, Rgb{69, 146, 211}), "Blue");
+    EXPECT_EQ(StripeColorName(PanelKind::FiveBand, Rgb{13, 180, 242}), "Blue");
+    EXPECT_EQ(StripeColorName(PanelKind::FiveBand, Rgb{69, 146, 211}), "Empty");
+    EXPECT_EQ(StripeColorName(PanelKind::FourBand, BodyColor), "No band");
+    EXPECT_EQ(StripeColorName(PanelKind::FourBand, Rgb{255, 224, 192}), "Empty");
+    EXPECT_EQ(StripeColorName(PanelKind::FiveBand, Rgb{145, 189, 225}), "Empty");
 }
 
 TEST(BandColorTable, ValuesOutsideTheEnumsAreRefused) {

@@ -1,5 +1,7 @@
 #include "model/band_panel.h"
 
+#include "tests/decimal_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +15,7 @@ using enum BandColor;
 
 // Records every report in order, as "stripe 2 #D84848" / "Ohm 4700".
 class RecordingObserver : public PanelObserver {
-public:
+  public:
     void StripeChanged(int stripe, Rgb color) override {
         char hex[8];
         std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(color.Hex()));
@@ -28,7 +30,8 @@ public:
 
 // Picks the digits in band order and then the multiplier.
 void PickAll(BandPanel& panel, const std::vector<BandColor>& digits, BandColor multiplier) {
-    for (std::size_t i = 0; i < digits.size(); ++i) panel.PickDigit(static_cast<int>(i) + 1, digits[i]);
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        panel.PickDigit(static_cast<int>(i) + 1, digits[i]);
     panel.PickMultiplier(multiplier);
 }
 
@@ -49,6 +52,9 @@ struct WorkedExample {
     const char* mohm;
 };
 
+// Test names print the example's name, not its bytes.
+void PrintTo(const WorkedExample& e, std::ostream* out) { *out << e.name; }
+
 class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
 
 TEST_P(WorkedExamples, ShowValueInAllThreeUnits) {
@@ -62,14 +68,42 @@ TEST_P(WorkedExamples, ShowValueInAllThreeUnits) {
 INSTANTIATE_TEST_SUITE_P(
     BandPanel, WorkedExamples,
     ::testing::Values(
-        WorkedExample{"YellowVioletRed", PanelKind::FourBand, {Yellow, Violet}, Red, "4700", "4.7", "0.0047"},
-        WorkedExample{"LeadingBlack", PanelKind::FourBand, {Black, Red}, Brown, "20", "0.02", "2E-05"},
-        WorkedExample{"GoldMultiplier", PanelKind::FourBand, {Brown, Red}, Gold, "1.2", "0.0012", "1.2E-06"},
-        WorkedExample{"SilverMultiplier", PanelKind::FourBand, {Black, Brown}, Silver, "0.01", "1E-05", "1E-08"},
-        WorkedExample{"LargestFourBand", PanelKind::FourBand, {White, White}, Violet, "990000000", "990000", "990"},
-        WorkedExample{"OneKiloFiveBand", PanelKind::FiveBand, {Brown, Black, Black}, Brown, "1000", "1", "0.001"},
-        WorkedExample{"LargestFiveBand", PanelKind::FiveBand, {White, White, White}, Violet, "9990000000", "9990000", "9990"},
-        WorkedExample{"AllBlack", PanelKind::FiveBand, {Black, Black, Black}, Black, "0", "0", "0"}),
+        WorkedExample{
+            "YellowVioletRed", PanelKind::FourBand, {Yellow, Violet}, Red, "4700", "4.7", "0.0047"},
+        WorkedExample{
+            "LeadingBlack", PanelKind::FourBand, {Black, Red}, Brown, "20", "0.02", "2E-05"},
+        WorkedExample{
+            "GoldMultiplier", PanelKind::FourBand, {Brown, Red}, Gold, "1.2", "0.0012", "1.2E-06"},
+        WorkedExample{"SilverMultiplier",
+                      PanelKind::FourBand,
+                      {Black, Brown},
+                      Silver,
+                      "0.01",
+                      "1E-05",
+                      "1E-08"},
+        WorkedExample{"LargestFourBand",
+                      PanelKind::FourBand,
+                      {White, White},
+                      Violet,
+                      "990000000",
+                      "990000",
+                      "990"},
+        WorkedExample{"OneKiloFiveBand",
+                      PanelKind::FiveBand,
+                      {Brown, Black, Black},
+                      Brown,
+                      "1000",
+                      "1",
+                      "0.001"},
+        WorkedExample{"LargestFiveBand",
+                      PanelKind::FiveBand,
+                      {White, White, White},
+                      Violet,
+                      "9990000000",
+                      "9990000",
+                      "9990"},
+        WorkedExample{
+            "AllBlack", PanelKind::FiveBand, {Black, Black, Black}, Black, "0", "0", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BandPanel, StartsAtZeroAndDigitsAloneKeepIt) {
@@ -106,7 +140,8 @@ TEST(BandPanel, ReportsADigitPickInOrder) {
     RecordingObserver observer;
     panel.SetObserver(&observer);
     panel.PickDigit(1, Yellow);
-    const std::vector<std::string> expected{"stripe 0 #F1E235", "Ohm 4000", "KiloOhm 4", "MegaOhm 0.004"};
+    const std::vector<std::string> expected{"stripe 0 #F1E235", "Ohm 4000", "KiloOhm 4",
+                                            "MegaOhm 0.004"};
     EXPECT_EQ(observer.calls, expected);
 
     // The same pick again is reported again, unchanged.
@@ -127,11 +162,11 @@ TEST(BandPanel, ReportsAToleranceAndAResetInOrder) {
 
     observer.calls.clear();
     panel.Reset();
-    EXPECT_EQ(observer.calls, (std::vector<std::string>{
-                                  "Ohm 0", "KiloOhm 0", "MegaOhm 0",  // replacing the ohm text
-                                  "KiloOhm 0", "MegaOhm 0", "Tolerance 0",
-                                  "stripe 0 #91BDE1", "stripe 1 #91BDE1", "stripe 2 #91BDE1",
-                                  "stripe 3 #91BDE1", "stripe 4 #91BDE1"}));
+    EXPECT_EQ(observer.calls,
+              (std::vector<std::string>{
+                  "Ohm 0", "KiloOhm 0", "MegaOhm 0",  // replacing the ohm text
+                  "KiloOhm 0", "MegaOhm 0", "Tolerance 0", "stripe 0 #91BDE1", "stripe 1 #91BDE1",
+                  "stripe 2 #91BDE1", "stripe 3 #91BDE1", "stripe 4 #91BDE1"}));
     EXPECT_EQ(panel.OhmValue(), 1000) << "the last computed value survives a reset";
     EXPECT_EQ(panel.Multiplier(), 0);
     for (int band = 1; band <= 3; ++band) EXPECT_EQ(panel.Digit(band), 0);
@@ -153,7 +188,7 @@ TEST(BandPanel, FourBandResetAndNoneColor) {
 
 TEST(BandPanel, CommaLocaleWritesCommas) {
     TextLocale comma;
-    comma.decimalSeparator = ",";
+    comma.decimalSeparator.assign(1, ',');
     BandPanel panel(PanelKind::FourBand, comma);
     PickAll(panel, {Brown, Red}, Gold);
     ExpectTexts(panel, "1,2", "0,0012", "1,2E-06");
@@ -165,13 +200,16 @@ struct Refusal {
     void (*call)(BandPanel&);
 };
 
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
+
 class Refusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, LeaveThePanelUntouched) {
     const Refusal& r = GetParam();
     BandPanel panel(r.kind);
-    PickAll(panel, r.kind == PanelKind::FourBand ? std::vector{Yellow, Violet}
-                                                 : std::vector{Brown, Black, Black},
+    PickAll(panel,
+            r.kind == PanelKind::FourBand ? std::vector{Yellow, Violet}
+                                          : std::vector{Brown, Black, Black},
             Red);
     panel.PickTolerance(r.kind == PanelKind::FourBand ? Gold : Brown);
     RecordingObserver observer;
@@ -196,19 +234,29 @@ TEST_P(Refusals, LeaveThePanelUntouched) {
 INSTANTIATE_TEST_SUITE_P(
     BandPanel, Refusals,
     ::testing::Values(
-        Refusal{"ThirdDigitOnFourBand", PanelKind::FourBand, [](BandPanel& p) { p.PickDigit(3, Red); }},
+        Refusal{"ThirdDigitOnFourBand", PanelKind::FourBand,
+                [](BandPanel& p) { p.PickDigit(3, Red); }},
         Refusal{"DigitBandZero", PanelKind::FiveBand, [](BandPanel& p) { p.PickDigit(0, Red); }},
-        Refusal{"FourthDigitOnFiveBand", PanelKind::FiveBand, [](BandPanel& p) { p.PickDigit(4, Red); }},
+        Refusal{"FourthDigitOnFiveBand", PanelKind::FiveBand,
+                [](BandPanel& p) { p.PickDigit(4, Red); }},
         Refusal{"GoldAsDigit", PanelKind::FourBand, [](BandPanel& p) { p.PickDigit(1, Gold); }},
         Refusal{"SilverAsDigit", PanelKind::FiveBand, [](BandPanel& p) { p.PickDigit(2, Silver); }},
-        Refusal{"GrayAsMultiplier", PanelKind::FourBand, [](BandPanel& p) { p.PickMultiplier(Gray); }},
-        Refusal{"WhiteAsMultiplier", PanelKind::FiveBand, [](BandPanel& p) { p.PickMultiplier(White); }},
-        Refusal{"NoneColorOnFiveBand", PanelKind::FiveBand, [](BandPanel& p) { p.PickTolerance(NoneColor); }},
-        Refusal{"BrownToleranceOnFourBand", PanelKind::FourBand, [](BandPanel& p) { p.PickTolerance(Brown); }},
-        Refusal{"GoldToleranceOnFiveBand", PanelKind::FiveBand, [](BandPanel& p) { p.PickTolerance(Gold); }},
-        Refusal{"StrayDigitColor", PanelKind::FourBand, [](BandPanel& p) { p.PickDigit(1, BandColor(12)); }},
-        Refusal{"StrayMultiplierColor", PanelKind::FiveBand, [](BandPanel& p) { p.PickMultiplier(BandColor(200)); }},
-        Refusal{"StrayToleranceColor", PanelKind::FiveBand, [](BandPanel& p) { p.PickTolerance(BandColor(13)); }}),
+        Refusal{"GrayAsMultiplier", PanelKind::FourBand,
+                [](BandPanel& p) { p.PickMultiplier(Gray); }},
+        Refusal{"WhiteAsMultiplier", PanelKind::FiveBand,
+                [](BandPanel& p) { p.PickMultiplier(White); }},
+        Refusal{"NoneColorOnFiveBand", PanelKind::FiveBand,
+                [](BandPanel& p) { p.PickTolerance(NoneColor); }},
+        Refusal{"BrownToleranceOnFourBand", PanelKind::FourBand,
+                [](BandPanel& p) { p.PickTolerance(Brown); }},
+        Refusal{"GoldToleranceOnFiveBand", PanelKind::FiveBand,
+                [](BandPanel& p) { p.PickTolerance(Gold); }},
+        Refusal{"StrayDigitColor", PanelKind::FourBand,
+                [](BandPanel& p) { p.PickDigit(1, BandColor(12)); }},
+        Refusal{"StrayMultiplierColor", PanelKind::FiveBand,
+                [](BandPanel& p) { p.PickMultiplier(BandColor(200)); }},
+        Refusal{"StrayToleranceColor", PanelKind::FiveBand,
+                [](BandPanel& p) { p.PickTolerance(BandColor(13)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BandPanel, StrayPanelKindIsRefused) {
@@ -216,41 +264,12 @@ TEST(BandPanel, StrayPanelKindIsRefused) {
 }
 
 // ---------------------------------------------------------------------------
-// Every digit and multiplier combination against a reference that works in
-// exact decimal arithmetic: a value is an integer mantissa times a power of
-// ten, written out by hand. The panel goes through doubles, text and back.
+// Every digit and multiplier combination against exact decimal arithmetic;
+// the panel goes through doubles, text and back.
 
-struct Decimal {
-    std::int64_t mantissa;  // no trailing zeros unless zero
-    int exponent;           // value = mantissa * 10^exponent
-};
-
-Decimal Normalized(std::int64_t mantissa, int exponent) {
-    if (mantissa == 0) return {0, 0};
-    while (mantissa % 10 == 0) {
-        mantissa /= 10;
-        ++exponent;
-    }
-    return {mantissa, exponent};
-}
-
-std::string ReferenceText(Decimal d) {
-    if (d.mantissa == 0) return "0";
-    const std::string digits = std::to_string(d.mantissa);
-    const int leading = static_cast<int>(digits.size()) - 1 + d.exponent;  // power of the first digit
-    if (leading < -4 || leading >= 15) {
-        std::string text = digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        const int magnitude = leading < 0 ? -leading : leading;
-        text += leading < 0 ? "E-" : "E+";
-        if (magnitude < 10) text += "0";
-        return text + std::to_string(magnitude);
-    }
-    if (d.exponent >= 0) return digits + std::string(static_cast<std::size_t>(d.exponent), '0');
-    const int point = static_cast<int>(digits.size()) + d.exponent;  // digits before the point
-    if (point > 0) return digits.substr(0, point) + "." + digits.substr(point);
-    return "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-}
+using testing::Normalized;
+using testing::ReferenceText;
+using testing::ReferenceValue;
 
 // Multiplier colors with the power of ten each stands for, typed from the
 // color code; nullopt means "no multiplier picked yet" (the panel holds 0).
@@ -259,8 +278,8 @@ struct MultiplierPick {
     int power;
 };
 const MultiplierPick kMultiplierPicks[] = {
-    {std::nullopt, 0}, {Black, 0}, {Brown, 1}, {Red, 2}, {Orange, 3}, {Yellow, 4},
-    {Green, 5}, {Blue, 6}, {Violet, 7}, {Gold, -1}, {Silver, -2},
+    {std::nullopt, 0}, {Black, 0}, {Brown, 1},  {Red, 2},   {Orange, 3},  {Yellow, 4},
+    {Green, 5},        {Blue, 6},  {Violet, 7}, {Gold, -1}, {Silver, -2},
 };
 
 void CheckEveryCombination(PanelKind kind, int digitCount) {
@@ -276,13 +295,12 @@ void CheckEveryCombination(PanelKind kind, int digitCount) {
             }
             if (m.color) panel.PickMultiplier(*m.color);
 
-            const Decimal ohms = m.color ? Normalized(numeral, m.power) : Decimal{0, 0};
-            const std::string ohm = ReferenceText(ohms);
-            const std::string kohm = ReferenceText(Normalized(ohms.mantissa, ohms.exponent - 3));
-            const std::string mohm = ReferenceText(Normalized(ohms.mantissa, ohms.exponent - 6));
-            ASSERT_EQ(panel.Text(Readout::Ohm), ohm) << numeral << " power " << m.power;
-            ASSERT_EQ(panel.Text(Readout::KiloOhm), kohm) << numeral << " power " << m.power;
-            ASSERT_EQ(panel.Text(Readout::MegaOhm), mohm) << numeral << " power " << m.power;
+            const testing::ValueTexts expected = ReferenceValue(m.color ? numeral : 0, m.power);
+            ASSERT_EQ(panel.Text(Readout::Ohm), expected.ohm) << numeral << " power " << m.power;
+            ASSERT_EQ(panel.Text(Readout::KiloOhm), expected.kiloOhm)
+                << numeral << " power " << m.power;
+            ASSERT_EQ(panel.Text(Readout::MegaOhm), expected.megaOhm)
+                << numeral << " power " << m.power;
             ++combinations;
         }
     }
@@ -297,8 +315,12 @@ TEST(BandPanelExhaustive, ReferenceTextSelfCheck) {
     EXPECT_EQ(ReferenceText(Normalized(999, 7)), "9990000000");
 }
 
-TEST(BandPanelExhaustive, FourBandEveryCombination) { CheckEveryCombination(PanelKind::FourBand, 2); }
-TEST(BandPanelExhaustive, FiveBandEveryCombination) { CheckEveryCombination(PanelKind::FiveBand, 3); }
+TEST(BandPanelExhaustive, FourBandEveryCombination) {
+    CheckEveryCombination(PanelKind::FourBand, 2);
+}
+TEST(BandPanelExhaustive, FiveBandEveryCombination) {
+    CheckEveryCombination(PanelKind::FiveBand, 3);
+}
 
 }  // namespace
 }  // namespace ringmark

@@ -11,7 +11,7 @@ namespace {
 const TextLocale kDot{};
 TextLocale CommaLocale() {
     TextLocale comma;
-    comma.decimalSeparator = ",";
+    comma.decimalSeparator.assign(1, ',');
     return comma;
 }
 
@@ -48,7 +48,7 @@ TEST(NumberToText, GeneralFormatWithFifteenDigits) {
 
 TEST(TextToNumber, ReadsWhatNumberToTextWritesAndJoinedNumerals) {
     const NumberCase cases[] = {
-        {0, "0"}, {2, "02"}, {7, "007"}, {999, "999"}, {1.2, "1.2"},
+        {0, "0"},        {2, "02"},           {7, "007"},      {999, "999"},       {1.2, "1.2"},
         {1e-5, "1E-05"}, {1.2e-6, "1.2E-06"}, {1e15, "1E+15"}, {0.0047, "0.0047"},
     };
     for (const NumberCase& c : cases) {
@@ -81,7 +81,7 @@ TEST(TextConversions, CommaLocale) {
 }
 
 class ClockTextTest : public ::testing::Test {
-protected:
+  protected:
     // Pin the time zone so the expected wall-clock text is known.
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) savedTz_ = tz;

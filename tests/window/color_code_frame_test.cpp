@@ -1,0 +1,383 @@
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <array>
+#include <vector>
+
+#include "tests/decimal_reference.h"
+#include "tests/window/window_fixture.h"
+#include "window/color_swatch.h"
+
+namespace ringmark::testing {
+namespace {
+
+// Band colors as the color code gives them, row by row; Blue differs
+// between the panels.
+constexpr std::array<const char*, 12> kFourBandColors{"#000000", "#7f6337", "#d84848", "#f89800",
+                                                      "#f1e235", "#33af6d", "#4592d3", "#9841a5",
+                                                      "#808080", "#ffffff", "#e8c500", "#c0c0c0"};
+QColor BandColorAt(int panel, int row) {
+    return QColor(panel == 2 && row == 6 ? "#0db4f2"
+                                         : kFourBandColors[static_cast<std::size_t>(row)]);
+}
+
+enum class Kind { Digit, Multiplier, Tolerance };
+
+struct Column {
+    int panel;   // 1 four-band, 2 five-band
+    int number;  // column within the panel
+    Kind kind;
+    std::vector<int> rows;  // rows that have a swatch
+    const char* stripe;
+    const char* tooltip;
+    int x;  // twips inside the frame
+};
+
+const std::vector<int> kDigitRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+const std::vector<int> kMultiplierRows{0, 1, 2, 3, 4, 5, 6, 7, 10, 11};
+
+const Column kColumns[] = {
+    {1, 1, Kind::Digit, kDigitRows, "ColorLine1", "Colors of 1st Digit", 720},
+    {1, 2, Kind::Digit, kDigitRows, "ColorLine2", "Colors of 2nd Digit", 1320},
+    {1, 3, Kind::Multiplier, kMultiplierRows, "ColorLine3", "Colors of Multiplier", 2160},
+    {1, 4, Kind::Tolerance, {10, 11}, "ColorLine4", "Colors of Tolerance", 2880},
+    {2, 1, Kind::Digit, kDigitRows, "ColorLine21", "Colors of 1st Digit", 720},
+    {2, 2, Kind::Digit, kDigitRows, "ColorLine22", "Colors of 2nd Digit", 1200},
+    {2, 3, Kind::Digit, kDigitRows, "ColorLine23", "Colors of 3rd Digit", 1680},
+    {2, 4, Kind::Multiplier, kMultiplierRows, "ColorLine24", "Colors of Multiplier", 2400},
+    {2, 5, Kind::Tolerance, {1, 2, 5, 6, 7, 8}, "ColorLine25", "Colors of Tolerance", 3120},
+};
+
+QString SwatchName(int panel, int number, int row) {
+    const QString suffix = row == 10 ? "9G" : row == 11 ? "9S" : QString::number(row);
+    return QStringLiteral("Color%1%2%3").arg(panel).arg(number).arg(suffix);
+}
+
+// Power of ten of each multiplier row; tolerance text of each tolerance row.
+int MultiplierPower(int row) { return row == 10 ? -1 : row == 11 ? -2 : row; }
+QString ToleranceText(int panel, int row) {
+    if (panel == 1) return row == 10 ? "+/- 5" : "+/- 10";
+    switch (row) {
+        case 1:
+            return "+/- 1";
+        case 2:
+            return "+/- 2";
+        case 5:
+            return "+/- 0.5";
+        case 6:
+            return "+/- 0.25";
+        case 7:
+            return "+/- 0.10";
+        default:
+            return "+/- 0.05";
+    }
+}
+
+// Picks that give a value: digits 4, 7 (and 0) and a red multiplier.
+QStringList ValuePicks(int panel) {
+    return panel == 1 ? QStringList{"Color114", "Color127", "Color132"}
+                      : QStringList{"Color214", "Color227", "Color230", "Color242"};
+}
+
+const char* const kBoxes[2][4] = {{"Ohm_TXT", "KOhm_TXT", "MOhm_TXT", "Tolerance_TXT"},
+                                  {"Ohm2_TXT", "KOhm2_TXT", "MOhm2_TXT", "Tolerance2_TXT"}};
+const char* const kStripes[2][5] = {
+    {"ColorLine1", "ColorLine2", "ColorLine3", "ColorLine4", nullptr},
+    {"ColorLine21", "ColorLine22", "ColorLine23", "ColorLine24", "ColorLine25"}};
+const QColor kStartUpIdle[2] = {QColor("#ffe0c0"), QColor("#86add0")};
+
+}  // namespace
+
+class ColorCodeFrameTest : public WindowFixture {
+    Q_OBJECT
+    void ExpectPanelUntouched(int panel);
+
+  private slots:
+    void everySwatchPaintsItsStripe_data();
+    void everySwatchPaintsItsStripe();
+    void noneColorBlendsIntoTheBody();
+    void inertControlsDoNothing_data();
+    void inertControlsDoNothing();
+    void keysOnASwatchDoNothing();
+    void geometry_data();
+    void geometry();
+    void tooltips_data();
+    void tooltips();
+    void accessibleNames();
+    void drawingsShowTheirBody_data();
+    void drawingsShowTheirBody();
+    void decorationIsPainted();
+    void headingsAreUnderlinedAndCentered();
+};
+
+void ColorCodeFrameTest::ExpectPanelUntouched(int panel) {
+    for (const char* box : kBoxes[panel - 1]) QCOMPARE(BoxText(box), QStringLiteral("0"));
+    for (const char* stripe : kStripes[panel - 1]) {
+        if (stripe) QCOMPARE(StripeColor(stripe), kStartUpIdle[panel - 1]);
+    }
+}
+
+void ColorCodeFrameTest::everySwatchPaintsItsStripe_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("stripe");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QStringList>("texts");  // ohm, kiloohm, megaohm, tolerance
+
+    for (const Column& column : kColumns) {
+        const int digitCount = column.panel == 1 ? 2 : 3;
+        for (int row : column.rows) {
+            const QString name = SwatchName(column.panel, column.number, row);
+            QStringList before;
+            ValueTexts value;
+            QString tolerance = "0";
+            switch (column.kind) {
+                case Kind::Digit:  // the other digits are 0, the multiplier red
+                    before = {ValuePicks(column.panel).last()};
+                    value = ReferenceValue(row, digitCount - column.number + 2);
+                    break;
+                case Kind::Multiplier:  // digits 4, 7 (, 0)
+                    before = ValuePicks(column.panel).mid(0, digitCount);
+                    value = ReferenceValue(47, MultiplierPower(row) + (digitCount - 2));
+                    break;
+                case Kind::Tolerance:  // the value stays as it was
+                    before = ValuePicks(column.panel);
+                    value = ReferenceValue(47, 2 + (digitCount - 2));
+                    tolerance = ToleranceText(column.panel, row);
+                    break;
+            }
+            QTest::newRow(qPrintable(name))
+                << before << column.stripe << BandColorAt(column.panel, row) << column.panel
+                << QStringList{QString::fromStdString(value.ohm),
+                               QString::fromStdString(value.kiloOhm),
+                               QString::fromStdString(value.megaOhm), tolerance};
+        }
+    }
+}
+
+void ColorCodeFrameTest::everySwatchPaintsItsStripe() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, stripe);
+    QFETCH(QColor, color);
+    QFETCH(int, panel);
+    QFETCH(QStringList, texts);
+    const QString swatch = QString::fromLatin1(QTest::currentDataTag());
+
+    for (const QString& pick : before) Click(pick);
+    Click(swatch);
+
+    QCOMPARE(StripeColor(stripe), color);
+    QCOMPARE(Find<ColorSwatch>(swatch)->color(), color);  // swatch and stripe always agree
+    for (int i = 0; i < 4; ++i) QCOMPARE(BoxText(kBoxes[panel - 1][i]), texts[i]);
+    ExpectPanelUntouched(3 - panel);
+
+    // The same swatch again changes nothing visible.
+    Click(swatch);
+    QCOMPARE(StripeColor(stripe), color);
+    for (int i = 0; i < 4; ++i) QCOMPARE(BoxText(kBoxes[panel - 1][i]), texts[i]);
+}
+
+void ColorCodeFrameTest::noneColorBlendsIntoTheBody() {
+    for (const QString& pick : ValuePicks(1)) Click(pick);
+    Click("Color149G");
+    Click("NoneColor");
+    QCOMPARE(StripeColor("ColorLine4"), QColor("#c9ad81"));
+    QCOMPARE(BoxText("Tolerance_TXT"), QStringLiteral("+/- 20"));
+    QCOMPARE(BoxText("Ohm_TXT"), QStringLiteral("4700"));
+    // The stripe disappears into the drawing's body.
+    const QImage body = Find("Resistor_IMG")->grab().toImage();
+    QCOMPARE(body.pixelColor(body.width() / 2, body.height() / 2), QColor("#c9ad81"));
+    ExpectPanelUntouched(2);
+}
+
+void ColorCodeFrameTest::inertControlsDoNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("at");  // inside the control; null: its centre
+    for (const char* name :
+         {"Black_LBL", "Silver_LBL", "Label12", "Label1", "Digit11_LBL", "Tolerance3_LBL",
+          "ColorLine1", "ColorLine4", "ColorLine21", "ColorLine25", "Resistor_IMG", "Resistor2_IMG",
+          "Value_LBL", "lbl_Info", "Label15"}) {
+        QTest::newRow(name) << QString(name) << QPoint();
+    }
+    // Dashes: the four-band tolerance column in the Black row, the five-band
+    // multiplier column in the Gray row.
+    QTest::newRow("dash four-band")
+        << QString("Band4Code_FRM") << QPoint((2880 + 120) / 15, (2520 + 120) / 15);
+    QTest::newRow("dash five-band")
+        << QString("Band5Code_FRM") << QPoint((2400 + 120) / 15, (2520 + 240 * 8 + 120) / 15);
+}
+
+void ColorCodeFrameTest::inertControlsDoNothing() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, at);
+    QWidget* target = Find(name);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at.isNull() ? target->rect().center() : at);
+    ExpectPanelUntouched(1);
+    ExpectPanelUntouched(2);
+}
+
+void ColorCodeFrameTest::keysOnASwatchDoNothing() {
+    auto* swatch = Find<QAbstractButton>("Color114");
+    QCOMPARE(swatch->focusPolicy(), Qt::NoFocus);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select}) {
+        QTest::keyClick(swatch, key);
+    }
+    ExpectPanelUntouched(1);
+}
+
+void ColorCodeFrameTest::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");  // inside the frame
+    const auto row = [](const char* name, int x, int y, int w, int h) {
+        QTest::newRow(name) << QString(name) << QRect(x, y, w, h);
+    };
+    row("Resistor_IMG", 120, 1080, 3600, 960);
+    row("Resistor2_IMG", 120, 1080, 3570, 945);
+    row("ColorLine1", 1080, 1200, 150, 700);
+    row("ColorLine2", 1440, 1200, 150, 700);
+    row("ColorLine3", 1800, 1200, 150, 700);
+    row("ColorLine4", 2520, 1200, 150, 700);
+    row("ColorLine21", 1200, 1200, 150, 700);
+    row("ColorLine22", 1440, 1200, 150, 700);
+    row("ColorLine23", 1680, 1200, 150, 700);
+    row("ColorLine24", 1920, 1200, 150, 700);
+    row("ColorLine25", 2640, 1200, 90, 700);
+    row("Digit11_LBL", 600, 480, 615, 255);
+    row("Digit12_LBL", 1320, 360, 735, 255);
+    row("Multiplier1_LBL", 2160, 360, 735, 255);
+    row("Tolerance1_LBL", 2880, 480, 855, 255);
+    row("Digit21_LBL", 240, 600, 615, 255);
+    row("Digit22_LBL", 720, 360, 735, 255);
+    row("Digit23_LBL", 1560, 360, 615, 255);
+    row("Multiplier2_LBL", 2280, 360, 735, 255);
+    row("Tolerance3_LBL", 2760, 600, 855, 255);
+    row("NoneColor", 2640, 5520, 795, 195);
+    const char* fourBandNames[] = {"Black_LBL",  "Brown_LBL", "Red_LBL",  "Orange_LBL",
+                                   "Yellow_LBL", "Green_LBL", "Blue_LBL", "Violet_LBL",
+                                   "Grey_LBL",   "White_LBL", "Gold_LBL", "Silver_LBL"};
+    const int nameX[] = {120, 120, 240, 90, 120, 120, 240, 120, 240, 120, 240, 240};
+    for (int r = 0; r < 12; ++r) {
+        const int height = r == 3 ? 195 : 255;
+        row(fourBandNames[r], nameX[r], 2520 + 240 * r, 615 - nameX[r], height);
+        row(qPrintable(QStringLiteral("Label%1").arg(12 - r)), nameX[r], 2520 + 240 * r,
+            615 - nameX[r], height);
+    }
+    for (const Column& column : kColumns) {
+        for (int r : column.rows) {
+            row(qPrintable(SwatchName(column.panel, column.number, r)), column.x, 2520 + 240 * r,
+                255, 255);
+        }
+    }
+}
+
+void ColorCodeFrameTest::geometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QWidget* control = Find(name);
+    QVERIFY(control);
+    QVERIFY(qobject_cast<QGroupBox*>(control->parentWidget()));
+    const QRect pixels(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
+                       qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
+    QCOMPARE(control->geometry(), pixels);
+    QVERIFY(control->isVisible());
+}
+
+void ColorCodeFrameTest::tooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("ColorLine1") << "ColorLine1"
+                                << "1st Digit";
+    QTest::newRow("ColorLine2") << "ColorLine2"
+                                << "2nd Digit";
+    QTest::newRow("ColorLine3") << "ColorLine3"
+                                << "Multiplier";
+    QTest::newRow("ColorLine4") << "ColorLine4"
+                                << "Tolerance";
+    QTest::newRow("ColorLine21") << "ColorLine21"
+                                 << "";
+    QTest::newRow("ColorLine25") << "ColorLine25"
+                                 << "";
+    for (const Column& column : kColumns) {
+        for (int r : column.rows) {
+            const QString name = SwatchName(column.panel, column.number, r);
+            QTest::newRow(qPrintable(name)) << name << column.tooltip;
+        }
+    }
+}
+
+void ColorCodeFrameTest::tooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, tooltip);
+    QCOMPARE(Find(name)->toolTip(), tooltip);
+}
+
+void ColorCodeFrameTest::accessibleNames() {
+    const auto spoken = [this](const char* name) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find(name));
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(spoken("Color132"), QStringLiteral("Red, multiplier, four-band"));
+    QCOMPARE(spoken("Color256"), QStringLiteral("Blue, tolerance, five-band"));
+    QCOMPARE(spoken("Color139G"), QStringLiteral("Gold, multiplier, four-band"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find("Color132"))->role(), QAccessible::Button);
+    QCOMPARE(spoken("ColorLine3"), QStringLiteral("multiplier stripe: Empty"));
+    Click("Color132");
+    QCOMPARE(spoken("ColorLine3"), QStringLiteral("multiplier stripe: Red"));
+    Click("NoneColor");
+    QCOMPARE(spoken("ColorLine4"), QStringLiteral("tolerance stripe: No band"));
+    Click("Color226");
+    QCOMPARE(spoken("ColorLine22"), QStringLiteral("2nd digit stripe: Blue"));
+}
+
+void ColorCodeFrameTest::drawingsShowTheirBody_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("body");
+    QTest::newRow("tan") << "Resistor_IMG" << QColor(201, 173, 129);
+    QTest::newRow("blue") << "Resistor2_IMG" << QColor(0, 131, 192);
+}
+
+void ColorCodeFrameTest::drawingsShowTheirBody() {
+    QFETCH(QString, name);
+    QFETCH(QColor, body);
+    const QImage drawing = Find(name)->grab().toImage();
+    QCOMPARE(drawing.pixelColor(120, 20), body);                // body, between the stripes
+    QCOMPARE(drawing.pixelColor(1, 1), QColor(155, 177, 155));  // window background
+    const QColor lead = drawing.pixelColor(10, 34);             // wire lead, left
+    QVERIFY2(lead.red() == lead.green() && lead.green() == lead.blue() && lead.red() < 200,
+             qPrintable(lead.name()));
+}
+
+void ColorCodeFrameTest::decorationIsPainted() {
+    const QImage frame = Find("Band4Code_FRM")->grab().toImage();
+    // A dash in the four-band tolerance column, Black row: x 2880..3120,
+    // y 2640 twips.
+    QCOMPARE(frame.pixelColor(2880 / 15 + 8, 2640 / 15), QColor(Qt::black));
+    QCOMPARE(frame.pixelColor(2880 / 15 + 8, 2640 / 15 - 3), QColor(155, 177, 155));
+    // The leader line of "Tolerance" from the stripe down to its column,
+    // 3000,2520 to 2640,2040: its midpoint.
+    const QImage five = Find("Band5Code_FRM")->grab().toImage();
+    QCOMPARE(five.pixelColor((3240 + 2760) / 2 / 15, (2520 + 2040) / 2 / 15),
+             Find("Band5Code_FRM")->palette().color(QPalette::WindowText));
+}
+
+void ColorCodeFrameTest::headingsAreUnderlinedAndCentered() {
+    for (const char* name :
+         {"Digit11_LBL", "Digit12_LBL", "Multiplier1_LBL", "Tolerance1_LBL", "Digit21_LBL",
+          "Digit22_LBL", "Digit23_LBL", "Multiplier2_LBL", "Tolerance3_LBL"}) {
+        auto* heading = Find<QLabel>(name);
+        QVERIFY(heading->font().underline());
+        QCOMPARE(heading->font().pointSizeF(), 8.25);
+        QVERIFY(heading->alignment() & Qt::AlignHCenter);
+    }
+    QCOMPARE(Find<QGroupBox>("Band4Code_FRM")->title(), QStringLiteral("4 Band Ringmark "));
+    QCOMPARE(Find<QGroupBox>("Band5Code_FRM")->title(), QStringLiteral("5 Band Ringmark"));
+    QCOMPARE(Find<QLabel>("Grey_LBL")->text(), QStringLiteral("Gray"));
+    QVERIFY(Find<QLabel>("Label1")->alignment() & Qt::AlignRight);
+}
+
+}  // namespace ringmark::testing
+
+QTEST_MAIN(ringmark::testing::ColorCodeFrameTest)
+#include "color_code_frame_test.moc"

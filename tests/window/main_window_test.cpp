@@ -1,0 +1,156 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/window/window_fixture.h"
+
+namespace ringmark::testing {
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public WindowFixture {
+    Q_OBJECT
+  private slots:
+    void attributes();
+    void fixedSizeWithoutMaximize();
+    void childGeometry_data();
+    void childGeometry();
+    void clockIsFilledBeforeTheFirstShow();
+    void clockFollowsTheTimer();
+    void clockRepaintsOnlyWhenItsTextChanges();
+    void minimizeAndRestoreKeepState();
+    void noCaptionIsClipped();
+};
+
+void MainWindowTest::attributes() {
+    QCOMPARE(window().objectName(), QStringLiteral("RingmarkToResistanceValue_FORM"));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Ringmark to Resistance Value Converter"));
+    QCOMPARE(window().palette().color(QPalette::Window), QColor(155, 177, 155));
+    QVERIFY(!window().windowIcon().isNull());
+    QVERIFY(!window().windowIcon().pixmap(64, 64).isNull());
+    QVERIFY(!Find<QLabel>("lbl_Info")->text().isEmpty());
+    QVERIFY(Find<QLabel>("Label15")->alignment() & Qt::AlignRight);
+}
+
+void MainWindowTest::fixedSizeWithoutMaximize() {
+    QCOMPARE(window().size(), QSize(681, 450));
+    QCOMPARE(window().minimumSize(), QSize(681, 450));
+    QCOMPARE(window().maximumSize(), QSize(681, 450));
+    const Qt::WindowFlags flags = window().windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    window().resize(900, 700);
+    QCOMPARE(window().size(), QSize(681, 450));
+}
+
+void MainWindowTest::childGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Band4Code_FRM") << "Band4Code_FRM" << QRect(120, 120, 3855, 5895);
+    QTest::newRow("Band5Code_FRM") << "Band5Code_FRM" << QRect(6240, 120, 3855, 5895);
+    QTest::newRow("lbl_Info") << "lbl_Info" << QRect(2220, 6240, 5895, 255);
+    QTest::newRow("Label15") << "Label15" << QRect(6840, 6480, 3255, 255);
+}
+
+void MainWindowTest::childGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QWidget* child = Find(name);
+    QVERIFY(child);
+    QCOMPARE(child->parentWidget(), &window());
+    QCOMPARE(child->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
+                                      qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
+}
+
+void MainWindowTest::clockIsFilledBeforeTheFirstShow() {
+    const MainWindow hidden([] { return fakeNow; });
+    QVERIFY(!hidden.isVisible());
+    // C locale, UTC: the short date, blank comma three blanks, the time.
+    QCOMPARE(hidden.findChild<QLabel*>("Label15")->text(), QStringLiteral("12/12/26 ,   21:33:07"));
+}
+
+void MainWindowTest::clockFollowsTheTimer() {
+    auto* timer = Find<QTimer>("Timer1");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 500);
+    fakeNow += std::chrono::seconds(60);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(Find<QLabel>("Label15")->text(), QStringLiteral("12/12/26 ,   21:34:07"));
+}
+
+void MainWindowTest::clockRepaintsOnlyWhenItsTextChanges() {
+    auto* clock = Find<QLabel>("Label15");
+    auto* timer = Find<QTimer>("Timer1");
+    PaintCounter counter;
+    clock->installEventFilter(&counter);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));  // same second
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    fakeNow += std::chrono::seconds(1);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QTRY_VERIFY(counter.paints > 0);
+}
+
+void MainWindowTest::minimizeAndRestoreKeepState() {
+    for (const char* name :
+         {"Color114", "Color127", "Color132", "Color211", "Color242", "Color258"})
+        Click(name);
+    window().showMinimized();
+    QCoreApplication::processEvents();
+    window().showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    QCOMPARE(BoxText("Ohm_TXT"), QStringLiteral("4700"));
+    QCOMPARE(BoxText("Ohm2_TXT"), QStringLiteral("10000"));
+    QCOMPARE(BoxText("Tolerance2_TXT"), QStringLiteral("+/- 0.05"));
+    QCOMPARE(StripeColor("ColorLine2"), QColor("#9841a5"));
+    QCOMPARE(StripeColor("ColorLine25"), QColor("#808080"));
+}
+
+void MainWindowTest::noCaptionIsClipped() {
+    // The designed sizes assume a narrow 8-point dialog font.
+    QVERIFY2(QFontInfo(window().font()).family().contains("Narrow"),
+             qPrintable(QFontInfo(window().font()).family()));
+    int checked = 0;
+    for (const QLabel* label : window().findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const QSize needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+        QVERIFY2(needed.width() <= label->width(), qPrintable(label->objectName()));
+        QVERIFY2(label->fontMetrics().ascent() + label->fontMetrics().descent() <= label->height(),
+                 qPrintable(label->objectName()));
+        ++checked;
+    }
+    for (const QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty()) continue;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->objectName()));
+        ++checked;
+    }
+    for (const QGroupBox* frame : window().findChildren<QGroupBox*>()) {
+        QVERIFY(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width());
+        ++checked;
+    }
+    QVERIFY(checked > 50);
+}
+
+}  // namespace ringmark::testing
+
+QTEST_MAIN(ringmark::testing::MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,47 @@
+#include "tests/window/window_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cstdlib>
+#include <ctime>
+
+namespace ringmark::testing {
+
+std::chrono::system_clock::time_point WindowFixture::fakeNow;
+
+void WindowFixture::initTestCase() {
+    // Known formats for the clock line, whatever the machine's settings.
+    setenv("TZ", "UTC", 1);
+    tzset();
+    setenv("LC_ALL", "C", 1);
+}
+
+void WindowFixture::init() {
+    fakeNow = std::chrono::system_clock::from_time_t(1797111187);
+    window_ = std::make_unique<MainWindow>([] { return fakeNow; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // Access keys reach only the active window.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowFixture::cleanup() { window_.reset(); }
+
+void WindowFixture::Click(const QString& name) {
+    QWidget* target = Find(name);
+    QVERIFY2(target, qPrintable(name));
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+QColor WindowFixture::StripeColor(const QString& name) {
+    QWidget* stripe = Find(name);
+    return stripe ? stripe->palette().color(QPalette::Window) : QColor();
+}
+
+QString WindowFixture::BoxText(const QString& name) {
+    auto* box = Find<QLineEdit>(name);
+    return box ? box->text() : QString();
+}
+
+}  // namespace ringmark::testing

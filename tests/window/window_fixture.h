@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+
+#include "window/main_window.h"
+
+namespace ringmark::testing {
+
+// Every window test starts from a freshly built window, shown on the
+// offscreen platform, with a clock the test controls.
+class WindowFixture : public QObject {
+    Q_OBJECT
+  protected:
+    MainWindow& window() { return *window_; }
+
+    // The named control; fails the test when it does not exist.
+    template <class T = QWidget>
+    T* Find(const QString& name) {
+        T* found = window_->findChild<T*>(name);
+        if (!found) qWarning("no control named %s", qPrintable(name));
+        return found;
+    }
+    void Click(const QString& name);
+    QColor StripeColor(const QString& name);
+    QString BoxText(const QString& name);
+
+    // 2026-12-12 21:33:07 UTC; tests move it on.
+    static std::chrono::system_clock::time_point fakeNow;
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+  private:
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace ringmark::testing

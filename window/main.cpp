@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "window/application.h"
+#include "window/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    ringmark::ConfigureApplication(app);
+    ringmark::MainWindow window;
+    window.CenterOnScreen();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,127 @@
+#include "window/main_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+
+#include "model/text_conversions.h"
+#include "window/color_code_frame.h"
+#include "window/fonts.h"
+#include "window/readout_group.h"
+#include "window/twips.h"
+
+namespace ringmark {
+namespace {
+
+const QColor kBackground(155, 177, 155);
+
+// Window geometry in twips.
+constexpr int kClientWidth = 10215;
+constexpr int kClientHeight = 6750;
+struct FramePlace {
+    int x, y;
+};
+constexpr FramePlace kFourBandFrame{120, 120};
+constexpr FramePlace kFiveBandFrame{6240, 120};
+constexpr int kFrameWidth = 3855;
+constexpr int kFrameHeight = 5895;
+constexpr int kClockRefreshMs = 500;
+
+}  // namespace
+
+MainWindow::MainWindow(Clock clock, QWidget* parent)
+    : QWidget(parent),
+      clock_(std::move(clock)),
+      locale_(TextLocale::FromEnvironment()),
+      fourBand_(PanelKind::FourBand, locale_),
+      fiveBand_(PanelKind::FiveBand, locale_),
+      fourBandFrame_(new ColorCodeFrame(fourBand_, this)),
+      fiveBandFrame_(new ColorCodeFrame(fiveBand_, this)),
+      fourBandGroup_(new ReadoutGroup(fourBand_, this)),
+      fiveBandGroup_(new ReadoutGroup(fiveBand_, this)),
+      fourBandMirror_(fourBandFrame_, fourBandGroup_),
+      fiveBandMirror_(fiveBandFrame_, fiveBandGroup_) {
+    setObjectName("RingmarkToResistanceValue_FORM");
+    setWindowTitle(QStringLiteral("Ringmark to Resistance Value Converter"));
+    setWindowIcon(QIcon(QStringLiteral(":/ringmark/ringmark.svg")));
+    // Fixed single border: close and minimize, no maximize, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(PxRound(kClientWidth), PxRound(kClientHeight));
+    setFont(DialogFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    fourBandFrame_->setGeometry(
+        TwipsRect(kFourBandFrame.x, kFourBandFrame.y, kFrameWidth, kFrameHeight));
+    fiveBandFrame_->setGeometry(
+        TwipsRect(kFiveBandFrame.x, kFiveBandFrame.y, kFrameWidth, kFrameHeight));
+    BuildInfoAndClock();
+    SetTabOrder();
+
+    // Load: the panels report to the window from now on, and the clock line
+    // is filled before the window is first shown.
+    fourBand_.SetObserver(&fourBandMirror_);
+    fiveBand_.SetObserver(&fiveBandMirror_);
+    RefreshClock();
+    timer_->start();
+    fourBandGroup_->Box(Readout::Ohm)->setFocus();
+}
+
+MainWindow::~MainWindow() {
+    fourBand_.SetObserver(nullptr);
+    fiveBand_.SetObserver(nullptr);
+}
+
+void MainWindow::BuildInfoAndClock() {
+    auto* info =
+        new QLabel(QStringLiteral("Made for educational studies of resistor color codes."), this);
+    info->setObjectName("lbl_Info");
+    info->setGeometry(TwipsRect(2220, 6240, 5895, 255));
+
+    clockLine_ = new QLabel(this);
+    clockLine_->setObjectName("Label15");
+    clockLine_->setGeometry(TwipsRect(6840, 6480, 3255, 255));
+    clockLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    clockLine_->setAccessibleName(QStringLiteral("Date and time"));
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(kClockRefreshMs);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::RefreshClock);
+}
+
+void MainWindow::SetTabOrder() {
+    // The boxes and reset buttons of both groups come before everything else;
+    // swatches and labels take no keyboard focus.
+    const QList<QWidget*> chain = fourBandGroup_->FocusChain() + fiveBandGroup_->FocusChain();
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::RefreshClock() {
+    const QString text = QString::fromStdString(ClockText(clock_(), locale_));
+    // Ticks come twice a second; only a new text is worth a repaint.
+    if (text != clockLine_->text()) clockLine_->setText(text);
+}
+
+void MainWindow::CenterOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void MainWindow::Mirror::StripeChanged(int stripe, Rgb color) { frame_->ShowStripe(stripe, color); }
+
+void MainWindow::Mirror::ReadoutChanged(Readout readout, std::string_view text) {
+    group_->ShowText(readout, text);
+}
+
+}  // namespace ringmark

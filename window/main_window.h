@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+#include <functional>
+
+#include "model/band_panel.h"
+#include "model/text_locale.h"
+
+class QLabel;
+class QTimer;
+
+namespace ringmark {
+
+class ColorCodeFrame;
+class ReadoutGroup;
+
+// The program's one window. It owns the two band panels for its whole life,
+// mirrors what they report onto the frames and readout groups, and keeps the
+// clock line current.
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // `clock` is the time source for the clock line (tests pass a fake one).
+    explicit MainWindow(Clock clock = &std::chrono::system_clock::now, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const BandPanel& Panel(PanelKind kind) const {
+        return kind == PanelKind::FourBand ? fourBand_ : fiveBand_;
+    }
+
+    // Places the window in the middle of its screen's free area.
+    void CenterOnScreen();
+
+  private:
+    // Forwards one panel's reports to the frame and readout group that show it.
+    class Mirror : public PanelObserver {
+      public:
+        Mirror(ColorCodeFrame* frame, ReadoutGroup* group) : frame_(frame), group_(group) {}
+        void StripeChanged(int stripe, Rgb color) override;
+        void ReadoutChanged(Readout readout, std::string_view text) override;
+
+      private:
+        ColorCodeFrame* frame_;
+        ReadoutGroup* group_;
+    };
+
+    void BuildInfoAndClock();
+    void SetTabOrder();
+    void RefreshClock();
+
+    Clock clock_;
+    TextLocale locale_;
+    BandPanel fourBand_;
+    BandPanel fiveBand_;
+    ColorCodeFrame* fourBandFrame_;
+    ColorCodeFrame* fiveBandFrame_;
+    ReadoutGroup* fourBandGroup_;
+    ReadoutGroup* fiveBandGroup_;
+    Mirror fourBandMirror_;
+    Mirror fiveBandMirror_;
+    QLabel* clockLine_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace ringmark

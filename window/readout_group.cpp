@@ -1,0 +1,184 @@
+#include "window/readout_group.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <span>
+
+#include "window/fonts.h"
+#include "window/twips.h"
+
+namespace ringmark {
+namespace {
+
+// All places in twips of the window's client area; the group widget sits at
+// the top left of its outline and moves its controls by that much.
+struct Point {
+    int x, y;
+};
+struct Twins {
+    const char* name;
+    Point place;
+};
+
+// The four boxes: read-only, right-aligned, 1215 x 285, start text "0".
+struct BoxSpec {
+    Readout readout;
+    Twins fourBand, fiveBand;
+    const char* spoken;
+};
+constexpr BoxSpec kBoxes[] = {
+    {Readout::Ohm, {"Ohm_TXT", {4080, 600}}, {"Ohm2_TXT", {4320, 3720}}, "value in ohm"},
+    {Readout::KiloOhm, {"KOhm_TXT", {4080, 960}}, {"KOhm2_TXT", {4320, 4080}}, "value in kiloohm"},
+    {Readout::MegaOhm, {"MOhm_TXT", {4080, 1320}}, {"MOhm2_TXT", {4320, 4440}}, "value in megaohm"},
+    {Readout::Tolerance,
+     {"Tolerance_TXT", {4080, 1920}},
+     {"Tolerance2_TXT", {4320, 5040}},
+     "tolerance in percent"},
+};
+constexpr int kBoxWidth = 1215;
+constexpr int kBoxHeight = 285;
+
+enum class Look { Plain, Centered, Large };  // Large: the named 9.75 pt font
+
+struct LabelSpec {
+    const char* caption;
+    Twins fourBand, fiveBand;  // a nullptr name: the group has no such label
+    int width, height;
+    Look look;
+};
+constexpr LabelSpec kLabels[] = {
+    {"Value", {"Value_LBL", {4440, 360}}, {"Value2_LBL", {4680, 3480}}, 495, 255, Look::Centered},
+    {"Ohm", {"Ohm_LBL", {5400, 600}}, {"Ohm2_LBL", {5640, 3720}}, 495, 255, Look::Large},
+    {"KOhm", {"KOhm_LBL", {5400, 960}}, {"KOhm2_LBL", {5640, 4080}}, 495, 255, Look::Plain},
+    {"MOhm", {"MOhm_LBL", {5400, 1320}}, {"MOhm2_LBL", {5640, 4440}}, 495, 255, Look::Plain},
+    {"Tolerance",
+     {"Tolerance2_LBL", {4320, 1680}},
+     {"Tolerance4_LBL", {4560, 4800}},
+     735,
+     255,
+     Look::Centered},
+    {"%",
+     {"TolerancePercent_LBL", {5400, 1920}},
+     {"TolerancePercent2_LBL", {5640, 5040}},
+     255,
+     255,
+     Look::Plain},
+    // The arrows point from each group at its own frame.
+    {"<<<<<", {"Label14", {4050, 2520}}, {nullptr, {}}, 450, 195, Look::Centered},
+    {">>>>>", {nullptr, {}}, {"Label13", {5640, 5640}}, 450, 195, Look::Plain},
+};
+
+// The outline: three one-pixel lines in #E0E0E0, end points as designed.
+struct LineSpec {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+struct GroupSpec {
+    Point origin;
+    const char* spoken;
+    const char* resetName;
+    const char* resetCaption;  // '&' marks the access key
+    Point resetPlace;
+    std::span<const LineSpec> outline;
+};
+constexpr LineSpec kFourBandOutline[] = {
+    {"Line23", 3960, 240, 6000, 240},
+    {"Line24", 6000, 2880, 6000, 240},
+    {"Line22", 3960, 2880, 6000, 2880},
+};
+constexpr LineSpec kFiveBandOutline[] = {
+    {"Line21", 4200, 3360, 6240, 3360},
+    {"Line1", 4200, 3360, 4200, 6000},
+    {"Line20", 4200, 6000, 6240, 6000},
+};
+constexpr GroupSpec kFourBandGroup{{3960, 240}, "Four-band",  "Reset_BTN",
+                                   "&Reset",    {4560, 2400}, kFourBandOutline};
+constexpr GroupSpec kFiveBandGroup{{4200, 3360}, "Five-band",  "Reset2_BTN",
+                                   "Re&set",     {4800, 5520}, kFiveBandOutline};
+constexpr int kResetWidth = 735;
+constexpr int kResetHeight = 375;
+constexpr int kGroupWidth = 2040;
+constexpr int kGroupHeight = 2640;
+
+const QColor kBoxColor(200, 213, 200);
+const QColor kOutlineColor(224, 224, 224);
+
+}  // namespace
+
+ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) {
+    const bool fourBand = panel.Kind() == PanelKind::FourBand;
+    const GroupSpec& group = fourBand ? kFourBandGroup : kFiveBandGroup;
+    setObjectName(fourBand ? "ReadoutGroup4" : "ReadoutGroup5");
+    setAccessibleName(QStringLiteral("%1 readout").arg(group.spoken));
+    // One pixel more than the outline spans, so its far lines are inside.
+    setGeometry(PxRound(group.origin.x), PxRound(group.origin.y), PxRound(kGroupWidth) + 1,
+                PxRound(kGroupHeight) + 1);
+    // Window coordinates in twips to this widget's pixels.
+    const auto local = [&](int x, int y, int width, int height) {
+        return TwipsRect(x - group.origin.x, y - group.origin.y, width, height);
+    };
+
+    for (const LineSpec& l : group.outline) {
+        auto* line = new QFrame(this);
+        line->setObjectName(l.name);
+        line->setGeometry(local(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::abs(l.x2 - l.x1),
+                                std::abs(l.y2 - l.y1))
+                              .adjusted(0, 0, 1, 1));
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, kOutlineColor);
+        line->setPalette(palette);
+    }
+
+    for (const LabelSpec& spec : kLabels) {
+        const Twins& twin = fourBand ? spec.fourBand : spec.fiveBand;
+        if (!twin.name) continue;
+        auto* label = new QLabel(spec.caption, this);
+        label->setObjectName(twin.name);
+        label->setGeometry(local(twin.place.x, twin.place.y, spec.width, spec.height));
+        label->setAlignment((spec.look == Look::Centered ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        if (spec.look == Look::Large) label->setFont(NamedFont(9.75));
+    }
+
+    for (const BoxSpec& spec : kBoxes) {
+        const Twins& twin = fourBand ? spec.fourBand : spec.fiveBand;
+        auto* box = new QLineEdit(QStringLiteral("0"), this);
+        box->setObjectName(twin.name);
+        box->setGeometry(local(twin.place.x, twin.place.y, kBoxWidth, kBoxHeight));
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setTextMargins(0, 0, 0, 0);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, kBoxColor);
+        box->setPalette(palette);
+        box->setAccessibleName(QStringLiteral("%1 %2").arg(group.spoken, spec.spoken));
+        boxes_[static_cast<std::size_t>(spec.readout)] = box;
+    }
+
+    reset_ = new QPushButton(group.resetCaption, this);
+    reset_->setObjectName(group.resetName);
+    reset_->setGeometry(local(group.resetPlace.x, group.resetPlace.y, kResetWidth, kResetHeight));
+    reset_->setToolTip(QStringLiteral("Reset Value and Tolerance"));
+    reset_->setAccessibleName(QStringLiteral("Reset %1").arg(QString(group.spoken).toLower()));
+    reset_->setAutoDefault(false);
+    QPalette palette = reset_->palette();
+    palette.setColor(QPalette::Button, kBoxColor);
+    reset_->setPalette(palette);
+    connect(reset_, &QPushButton::clicked, this, [&panel] { panel.Reset(); });
+}
+
+QList<QWidget*> ReadoutGroup::FocusChain() const {
+    QList<QWidget*> chain(boxes_.begin(), boxes_.end());
+    chain.append(reset_);
+    return chain;
+}
+
+void ReadoutGroup::ShowText(Readout readout, std::string_view text) {
+    Box(readout)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace ringmark
