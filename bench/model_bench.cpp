@@ -66,6 +66,15 @@ void BM_TextToNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToNumber);
 
+// One clock-line refresh, in the user's locale.
+void BM_ClockText(benchmark::State& state) {
+    const TextLocale locale = TextLocale::FromEnvironment();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ClockText(std::chrono::system_clock::now(), locale));
+    }
+}
+BENCHMARK(BM_ClockText);
+
 }  // namespace
 }  // namespace ringmark
 

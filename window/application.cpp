@@ -1,19 +1,17 @@
 #include "window/application.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 namespace ringmark {
 
-void ConfigureApplication(QApplication& app) {
+void ConfigureApplication(QApplication&) {
     QApplication::setApplicationName(QStringLiteral("ringmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ringmark"));
     QApplication::setDesktopFileName(QStringLiteral("org.ringmark.Ringmark"));
     // The same look on every desktop, so the designed colours and sizes hold.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
-    app.setWindowIcon(QIcon(QStringLiteral(":/ringmark/ringmark.svg")));
 }
 
 }  // namespace ringmark

@@ -5,7 +5,7 @@ class QApplication;
 namespace ringmark {
 
 // What both the program and the snapshot tool set up before the window
-// exists: names, the window style and the application icon.
+// exists: names and the window style.
 void ConfigureApplication(QApplication& app);
 
 }  // namespace ringmark

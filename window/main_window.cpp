@@ -2,9 +2,13 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 
 #include "model/text_conversions.h"
@@ -30,6 +34,23 @@ constexpr int kFrameWidth = 3855;
 constexpr int kFrameHeight = 5895;
 constexpr int kClockRefreshMs = 500;
 
+// The icon, drawn from its SVG at the sizes title bars and task bars use.
+// Rendering here reuses the SVG library the drawings need anyway, instead of
+// loading an icon plugin and image decoders at start-up.
+QIcon WindowIcon() {
+    QSvgRenderer renderer(QStringLiteral(":/ringmark/ringmark.svg"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    }
+    return icon;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Clock clock, QWidget* parent)
@@ -37,16 +58,10 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
       clock_(std::move(clock)),
       locale_(TextLocale::FromEnvironment()),
       fourBand_(PanelKind::FourBand, locale_),
-      fiveBand_(PanelKind::FiveBand, locale_),
-      fourBandFrame_(new ColorCodeFrame(fourBand_, this)),
-      fiveBandFrame_(new ColorCodeFrame(fiveBand_, this)),
-      fourBandGroup_(new ReadoutGroup(fourBand_, this)),
-      fiveBandGroup_(new ReadoutGroup(fiveBand_, this)),
-      fourBandMirror_(fourBandFrame_, fourBandGroup_),
-      fiveBandMirror_(fiveBandFrame_, fiveBandGroup_) {
+      fiveBand_(PanelKind::FiveBand, locale_) {
     setObjectName("RingmarkToResistanceValue_FORM");
     setWindowTitle(QStringLiteral("Ringmark to Resistance Value Converter"));
-    setWindowIcon(QIcon(QStringLiteral(":/ringmark/ringmark.svg")));
+    setWindowIcon(WindowIcon());
     // Fixed single border: close and minimize, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -58,6 +73,12 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
+    fourBandFrame_ = new ColorCodeFrame(fourBand_, this);
+    fiveBandFrame_ = new ColorCodeFrame(fiveBand_, this);
+    fourBandGroup_ = new ReadoutGroup(fourBand_, this);
+    fiveBandGroup_ = new ReadoutGroup(fiveBand_, this);
+    fourBandMirror_ = Mirror(fourBandFrame_, fourBandGroup_);
+    fiveBandMirror_ = Mirror(fiveBandFrame_, fiveBandGroup_);
     fourBandFrame_->setGeometry(
         TwipsRect(kFourBandFrame.x, kFourBandFrame.y, kFrameWidth, kFrameHeight));
     fiveBandFrame_->setGeometry(
@@ -90,6 +111,9 @@ void MainWindow::BuildInfoAndClock() {
     clockLine_->setGeometry(TwipsRect(6840, 6480, 3255, 255));
     clockLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     clockLine_->setAccessibleName(QStringLiteral("Date and time"));
+    // Opaque, so its once-a-second repaint does not repaint the window and
+    // the note beneath it as well.
+    clockLine_->setAutoFillBackground(true);
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");

@@ -55,12 +55,14 @@ class MainWindow : public QWidget {
     TextLocale locale_;
     BandPanel fourBand_;
     BandPanel fiveBand_;
-    ColorCodeFrame* fourBandFrame_;
-    ColorCodeFrame* fiveBandFrame_;
-    ReadoutGroup* fourBandGroup_;
-    ReadoutGroup* fiveBandGroup_;
-    Mirror fourBandMirror_;
-    Mirror fiveBandMirror_;
+    // Built after the window's own look is set, so they inherit it once
+    // instead of being told of every change.
+    ColorCodeFrame* fourBandFrame_ = nullptr;
+    ColorCodeFrame* fiveBandFrame_ = nullptr;
+    ReadoutGroup* fourBandGroup_ = nullptr;
+    ReadoutGroup* fiveBandGroup_ = nullptr;
+    Mirror fourBandMirror_{nullptr, nullptr};
+    Mirror fiveBandMirror_{nullptr, nullptr};
     QLabel* clockLine_ = nullptr;
     QTimer* timer_ = nullptr;
 };
