@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,7 @@ TEST(BandPanel, StrayPanelKindIsRefused) {
 using testing::Normalized;
 using testing::ReferenceText;
 using testing::ReferenceValue;
+using testing::ValueTexts;
 
 // Multiplier colors with the power of ten each stands for, typed from the
 // color code; nullopt means "no multiplier picked yet" (the panel holds 0).
@@ -320,6 +322,195 @@ TEST(BandPanelExhaustive, FourBandEveryCombination) {
 }
 TEST(BandPanelExhaustive, FiveBandEveryCombination) {
     CheckEveryCombination(PanelKind::FiveBand, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Soak: a million random operations on both panels, refused ones included,
+// each followed by a comparison with a reference model that keeps digits
+// and the multiplier's power of ten as integers and writes its texts with
+// exact decimal arithmetic.
+
+// Band colors per row, typed from the color code; Blue differs per panel.
+constexpr std::uint32_t kRowColors[12] = {0x000000, 0x7F6337, 0xD84848, 0xF89800,
+                                          0xF1E235, 0x33AF6D, 0x4592D3, 0x9841A5,
+                                          0x808080, 0xFFFFFF, 0xE8C500, 0xC0C0C0};
+
+class ReferencePanel {
+  public:
+    explicit ReferencePanel(PanelKind kind)
+        : kind_(kind), digitCount_(kind == PanelKind::FourBand ? 2 : 3) {
+        stripes_.assign(static_cast<std::size_t>(digitCount_ + 2),
+                        kind == PanelKind::FourBand ? 0xFFE0C0u : 0x86ADD0u);
+    }
+
+    // Each returns false where the real panel must refuse the call.
+    bool PickDigit(int band, int row) {
+        if (band < 1 || band > digitCount_ || row < 0 || row > 9) return false;
+        stripes_[static_cast<std::size_t>(band - 1)] = Color(row);
+        digits_[static_cast<std::size_t>(band - 1)] = row;
+        return true;
+    }
+    bool PickMultiplier(int row) {
+        if (row < 0 || row > 11 || row == 8 || row == 9) return false;
+        stripes_[static_cast<std::size_t>(digitCount_)] = Color(row);
+        power_ = row == 10 ? -1 : row == 11 ? -2 : row;
+        return true;
+    }
+    bool PickTolerance(std::optional<int> row) {  // nullopt: NoneColor
+        constexpr int kNoneRow = 100;             // no row number a test passes
+        struct Choice {
+            PanelKind kind;
+            int row;  // kNoneRow: NoneColor
+            const char* text;
+        };
+        static constexpr Choice kChoices[] = {
+            {PanelKind::FourBand, 10, "+/- 5"},        {PanelKind::FourBand, 11, "+/- 10"},
+            {PanelKind::FourBand, kNoneRow, "+/- 20"}, {PanelKind::FiveBand, 1, "+/- 1"},
+            {PanelKind::FiveBand, 2, "+/- 2"},         {PanelKind::FiveBand, 5, "+/- 0.5"},
+            {PanelKind::FiveBand, 6, "+/- 0.25"},      {PanelKind::FiveBand, 7, "+/- 0.10"},
+            {PanelKind::FiveBand, 8, "+/- 0.05"},
+        };
+        for (const Choice& c : kChoices) {
+            if (c.kind == kind_ && c.row == row.value_or(kNoneRow)) {
+                stripes_.back() = row ? Color(*row) : 0xC9AD81u;
+                tolerance_ = c.text;
+                return true;
+            }
+        }
+        return false;
+    }
+    void Reset() {
+        digits_ = {0, 0, 0};
+        power_.reset();
+        tolerance_ = "0";
+        stripes_.assign(stripes_.size(), kind_ == PanelKind::FourBand ? 0xFFE0C0u : 0x91BDE1u);
+    }
+
+    ValueTexts Value() const {
+        if (!power_) return {"0", "0", "0"};  // the multiplier is still 0
+        int numeral = 0;
+        for (int band = 0; band < digitCount_; ++band)
+            numeral = numeral * 10 + digits_[static_cast<std::size_t>(band)];
+        return ReferenceValue(numeral, *power_);
+    }
+    const std::vector<std::uint32_t>& Stripes() const { return stripes_; }
+    const std::string& ToleranceText() const { return tolerance_; }
+
+  private:
+    std::uint32_t Color(int row) const {
+        return kind_ == PanelKind::FiveBand && row == 6 ? 0x0DB4F2u : kRowColors[row];
+    }
+
+    PanelKind kind_;
+    int digitCount_;
+    std::array<int, 3> digits_{};
+    std::optional<int> power_;  // none until a multiplier is picked
+    std::string tolerance_ = "0";
+    std::vector<std::uint32_t> stripes_;
+};
+
+// Keeps the last reported value of every stripe and text, as a window would.
+class MirrorObserver : public PanelObserver {
+  public:
+    void StripeChanged(int stripe, Rgb color) override {
+        stripes[static_cast<std::size_t>(stripe)] = color.Hex();
+        ++reports;
+    }
+    void ReadoutChanged(Readout readout, std::string_view text) override {
+        texts[static_cast<std::size_t>(readout)] = std::string(text);
+        ++reports;
+    }
+    std::array<std::uint32_t, 5> stripes{};
+    std::array<std::string, kReadoutCount> texts{"0", "0", "0", "0"};
+    long reports = 0;
+};
+
+struct SoakPanel {
+    explicit SoakPanel(PanelKind kind) : panel(kind), reference(kind) {
+        for (int s = 0; s < panel.StripeCount(); ++s)
+            mirror.stripes[s] = panel.StripeColor(s).Hex();
+        panel.SetObserver(&mirror);
+    }
+    BandPanel panel;
+    ReferencePanel reference;
+    MirrorObserver mirror;
+};
+
+// Describes where the panel, its reference and its mirror part, or "".
+std::string Disagreement(const SoakPanel& p) {
+    const ValueTexts value = p.reference.Value();
+    const std::string expected[] = {value.ohm, value.kiloOhm, value.megaOhm,
+                                    p.reference.ToleranceText()};
+    for (int t = 0; t < kReadoutCount; ++t) {
+        const std::string& shown = p.panel.Text(Readout(t));
+        if (shown != expected[t])
+            return "readout " + std::to_string(t) + ": " + shown + " != " + expected[t];
+        if (p.mirror.texts[static_cast<std::size_t>(t)] != shown)
+            return "mirror readout " + std::to_string(t);
+    }
+    for (int s = 0; s < p.panel.StripeCount(); ++s) {
+        const std::uint32_t shown = p.panel.StripeColor(s).Hex();
+        if (shown != p.reference.Stripes()[static_cast<std::size_t>(s)])
+            return "stripe " + std::to_string(s);
+        if (p.mirror.stripes[static_cast<std::size_t>(s)] != shown)
+            return "mirror stripe " + std::to_string(s);
+    }
+    return {};
+}
+
+TEST(BandPanelSoak, MillionRandomOperationsAgreeWithTheReference) {
+    constexpr int kOperations = 1'000'000;
+    const unsigned seed = 20261212;
+    std::mt19937 random(seed);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    SoakPanel panels[] = {SoakPanel(PanelKind::FourBand), SoakPanel(PanelKind::FiveBand)};
+    int refused = 0;
+
+    for (int op = 0; op < kOperations; ++op) {
+        SoakPanel& p = panels[pick(0, 1)];
+        const long reportsBefore = p.mirror.reports;
+        // Rows -1 and 12..13 lie outside BandColor; casting -1 gives 255.
+        const int row = pick(-1, 13);
+        const auto color = static_cast<BandColor>(static_cast<std::uint8_t>(row));
+        bool accepted = true;
+        bool threw = false;
+        try {
+            // 1 in 20 a reset, then digits, multipliers and tolerances.
+            const int operation = pick(0, 19);
+            if (operation == 0) {
+                p.panel.Reset();
+                p.reference.Reset();
+            } else if (operation <= 8) {
+                const int band = pick(0, 4);
+                accepted = p.reference.PickDigit(band, row);
+                p.panel.PickDigit(band, color);
+            } else if (operation <= 14) {
+                accepted = p.reference.PickMultiplier(row);
+                p.panel.PickMultiplier(color);
+            } else if (pick(0, 7) == 0) {
+                accepted = p.reference.PickTolerance(std::nullopt);
+                p.panel.PickTolerance(NoneColor);
+            } else {
+                accepted = p.reference.PickTolerance(row);
+                p.panel.PickTolerance(color);
+            }
+        } catch (const std::invalid_argument&) {
+            threw = true;
+        }
+        ASSERT_EQ(threw, !accepted) << "operation " << op << " (seed " << seed << ")";
+        if (threw) {
+            ++refused;
+            ASSERT_EQ(p.mirror.reports, reportsBefore)
+                << "a refused call was reported, operation " << op;
+        }
+        const std::string disagreement = Disagreement(p);
+        ASSERT_EQ(disagreement, "") << "operation " << op << " (seed " << seed << ")";
+    }
+    // The mix reaches both outcomes plenty of times.
+    EXPECT_GT(refused, kOperations / 10);
+    EXPECT_LT(refused, kOperations * 9 / 10);
 }
 
 }  // namespace

@@ -1,16 +1,27 @@
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <random>
 
 #include "tests/window/window_fixture.h"
 
 namespace ringmark::testing {
 namespace {
+
+// Resident memory of this process, in KiB.
+long ResidentKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -36,6 +47,7 @@ class MainWindowTest : public WindowFixture {
     void clockRepaintsOnlyWhenItsTextChanges();
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
+    void randomClicksKeepWindowAndPanelsInAgreement();
 };
 
 void MainWindowTest::attributes() {
@@ -148,6 +160,71 @@ void MainWindowTest::noCaptionIsClipped() {
         ++checked;
     }
     QVERIFY(checked > 50);
+}
+
+void MainWindowTest::randomClicksKeepWindowAndPanelsInAgreement() {
+    constexpr int kOperations = 4000;
+    constexpr int kWarmUp = 500;
+    std::mt19937 random(20261212);
+    const auto pick = [&random](int high) {
+        return std::uniform_int_distribution<int>(0, high)(random);
+    };
+
+    // Everything a click can change something with, and the two access keys.
+    QList<QWidget*> targets;
+    for (QAbstractButton* button : window().findChildren<QAbstractButton*>())
+        targets.append(button);
+    targets.append(Find("NoneColor"));
+    QCOMPARE(targets.size(), 78 + 2 + 1);  // swatches, reset buttons, None Color
+    const std::pair<Qt::Key, const char*> accessKeys[] = {{Qt::Key_R, "Reset_BTN"},
+                                                          {Qt::Key_S, "Reset2_BTN"}};
+
+    struct Mirror {
+        PanelKind kind;
+        QStringList boxes;
+        QStringList stripes;
+    };
+    const Mirror mirrors[] = {
+        {PanelKind::FourBand,
+         {"Ohm_TXT", "KOhm_TXT", "MOhm_TXT", "Tolerance_TXT"},
+         {"ColorLine1", "ColorLine2", "ColorLine3", "ColorLine4"}},
+        {PanelKind::FiveBand,
+         {"Ohm2_TXT", "KOhm2_TXT", "MOhm2_TXT", "Tolerance2_TXT"},
+         {"ColorLine21", "ColorLine22", "ColorLine23", "ColorLine24", "ColorLine25"}},
+    };
+
+    const qsizetype objectsBefore = window().findChildren<QObject*>().size();
+    long residentAfterWarmUp = 0;
+    for (int op = 0; op < kOperations; ++op) {
+        if (op == kWarmUp) residentAfterWarmUp = ResidentKb();
+        if (pick(99) == 0) {
+            const auto& [key, buttonName] = accessKeys[pick(1)];
+            QTest::keyClick(&window(), key, Qt::AltModifier);
+            auto* button = Find<QAbstractButton>(buttonName);
+            QTRY_VERIFY(!button->isDown());  // the access key's click has landed
+        } else {
+            QTest::mouseClick(targets[pick(static_cast<int>(targets.size()) - 1)], Qt::LeftButton);
+        }
+        if (op % 50 == 0) QCoreApplication::processEvents();  // let the repaints run
+
+        for (const Mirror& m : mirrors) {
+            const BandPanel& panel = window().Panel(m.kind);
+            for (int t = 0; t < kReadoutCount; ++t) {
+                QCOMPARE(BoxText(m.boxes[t]), QString::fromStdString(panel.Text(Readout(t))));
+            }
+            for (int s = 0; s < panel.StripeCount(); ++s) {
+                const Rgb c = panel.StripeColor(s);
+                QCOMPARE(StripeColor(m.stripes[s]), QColor(c.r, c.g, c.b));
+            }
+        }
+    }
+    QCOMPARE(window().findChildren<QObject*>().size(), objectsBefore);
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back on purpose; elsewhere the
+    // process must not grow with use.
+    const long growth = ResidentKb() - residentAfterWarmUp;
+    QVERIFY2(growth < 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+#endif
 }
 
 }  // namespace ringmark::testing
