@@ -278,9 +278,7 @@ void ColorCodeFrameTest::geometry() {
     QWidget* control = Find(name);
     QVERIFY(control);
     QVERIFY(qobject_cast<QGroupBox*>(control->parentWidget()));
-    const QRect pixels(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
-                       qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
-    QCOMPARE(control->geometry(), pixels);
+    QCOMPARE(control->geometry(), Pixels(twips));
     QVERIFY(control->isVisible());
 }
 

@@ -87,8 +87,7 @@ void MainWindowTest::childGeometry() {
     QWidget* child = Find(name);
     QVERIFY(child);
     QCOMPARE(child->parentWidget(), &window());
-    QCOMPARE(child->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
-                                      qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
+    QCOMPARE(child->geometry(), Pixels(twips));
 }
 
 void MainWindowTest::clockIsFilledBeforeTheFirstShow() {

@@ -56,8 +56,7 @@ void ReadoutGroupTest::boxes() {
     QFETCH(QPoint, twips);
     auto* box = Find<QLineEdit>(name);
     QVERIFY(box);
-    QCOMPARE(QRect(box->mapTo(&window(), QPoint(0, 0)), box->size()),
-             QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), 81, 19));  // 1215 x 285
+    QCOMPARE(PlaceInWindow(box), Pixels(QRect(twips, QSize(1215, 285))));
     QCOMPARE(box->text(), QStringLiteral("0"));
     QVERIFY(box->isReadOnly());
     QVERIFY(box->alignment() & Qt::AlignRight);
@@ -112,9 +111,7 @@ void ReadoutGroupTest::labels() {
     auto* label = Find<QLabel>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), caption);
-    QCOMPARE(QRect(label->mapTo(&window(), QPoint(0, 0)), label->size()),
-             QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
-                   qRound(twips.height() / 15.0)));
+    QCOMPARE(PlaceInWindow(label), Pixels(twips));
     QCOMPARE(label->font().pointSizeF(), points == 0 ? 8.0 : points);
     QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centered);
 }
@@ -138,7 +135,7 @@ void ReadoutGroupTest::outlines() {
     const QRect span =
         QRect(QPoint(std::min(twips.x1(), twips.x2()) / 15, std::min(twips.y1(), twips.y2()) / 15),
               QPoint(std::max(twips.x1(), twips.x2()) / 15, std::max(twips.y1(), twips.y2()) / 15));
-    QCOMPARE(QRect(line->mapTo(&window(), QPoint(0, 0)), line->size()), span);
+    QCOMPARE(PlaceInWindow(line), span);
     const QImage pixels = line->grab().toImage();
     QCOMPARE(pixels.pixelColor(0, 0), QColor(224, 224, 224));
 }
@@ -162,8 +159,7 @@ void ReadoutGroupTest::resetButtons() {
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->toolTip(), QStringLiteral("Reset Value and Tolerance"));
     QCOMPARE(button->palette().color(QPalette::Button), QColor(200, 213, 200));
-    QCOMPARE(QRect(button->mapTo(&window(), QPoint(0, 0)), button->size()),
-             QRect(twips.x() / 15, twips.y() / 15, 49, 25));  // 735 x 375
+    QCOMPARE(PlaceInWindow(button), Pixels(QRect(twips, QSize(735, 375))));
 }
 
 void ReadoutGroupTest::resetsTouchOnlyTheirOwnPanel_data() {

@@ -34,6 +34,15 @@ void WindowFixture::Click(const QString& name) {
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
+QRect WindowFixture::PlaceInWindow(const QWidget* control) {
+    return {control->mapTo(window_.get(), QPoint(0, 0)), control->size()};
+}
+
+QRect WindowFixture::Pixels(const QRect& twips) {
+    return {qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
+            qRound(twips.height() / 15.0)};
+}
+
 QColor WindowFixture::StripeColor(const QString& name) {
     QWidget* stripe = Find(name);
     return stripe ? stripe->palette().color(QPalette::Window) : QColor();

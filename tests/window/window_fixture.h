@@ -25,6 +25,10 @@ class WindowFixture : public QObject {
         return found;
     }
     void Click(const QString& name);
+    // Where a control sits in the window's client area, in pixels.
+    QRect PlaceInWindow(const QWidget* control);
+    // A designed rectangle in twips, in logical pixels (15 twips each).
+    static QRect Pixels(const QRect& twips);
     QColor StripeColor(const QString& name);
     QString BoxText(const QString& name);
 
