@@ -48,6 +48,8 @@ class BandPanel {
     int MultiplierStripe() const { return DigitCount(); }
     int ToleranceStripe() const { return DigitCount() + 1; }
 
+    // Reading a band or stripe the panel does not have throws
+    // std::invalid_argument, like the operations above.
     double Digit(int band) const;  // band from 1
     double Multiplier() const { return multiplier_; }
     double OhmValue() const { return ohmValue_; }

@@ -246,8 +246,7 @@ void ColorCodeFrame::BuildDrawingAndStripes() {
         stripe->setGeometry(ToRect(s.place));
         stripe->setAutoFillBackground(true);
         if (s.tooltip) stripe->setToolTip(s.tooltip);
-        stripe->setProperty("spokenBand", QString::fromLatin1(s.spoken));
-        stripes_.push_back(stripe);
+        stripes_.push_back({stripe, QString::fromLatin1(s.spoken)});
     }
     for (int i = 0; i < panel_.StripeCount(); ++i) ShowStripe(i, panel_.StripeColor(i));
 }
@@ -338,13 +337,13 @@ void ColorCodeFrame::BuildColorNames() {
 }
 
 void ColorCodeFrame::ShowStripe(int stripe, Rgb color) {
-    QLabel* cell = stripes_.at(static_cast<std::size_t>(stripe));
-    QPalette palette = cell->palette();
+    const Stripe& target = stripes_.at(static_cast<std::size_t>(stripe));
+    QPalette palette = target.cell->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
-    cell->setPalette(palette);
-    cell->setAccessibleName(QStringLiteral("%1 stripe: %2")
-                                .arg(cell->property("spokenBand").toString(),
-                                     ToQString(StripeColorName(panel_.Kind(), color))));
+    target.cell->setPalette(palette);
+    target.cell->setAccessibleName(
+        QStringLiteral("%1 stripe: %2")
+            .arg(target.spokenBand, ToQString(StripeColorName(panel_.Kind(), color))));
 }
 
 void ColorCodeFrame::paintEvent(QPaintEvent*) {

@@ -30,8 +30,13 @@ class ColorCodeFrame : public QGroupBox {
     void BuildSwatchGrid();
     void BuildColorNames();
 
+    struct Stripe {
+        QLabel* cell;
+        QString spokenBand;  // "1st digit", for screen readers
+    };
+
     BandPanel& panel_;
-    std::vector<QLabel*> stripes_;
+    std::vector<Stripe> stripes_;
     // Decoration without a name of its own is painted, not built from
     // widgets: leader lines (in their own colour) and the dashes in empty
     // grid cells (window-text colour).
