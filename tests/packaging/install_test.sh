@@ -16,6 +16,7 @@ actual=$(mktemp)
     echo /usr/bin/ringmark
     echo /usr/share/applications/$id.desktop
     echo /usr/share/metainfo/$id.metainfo.xml
+    echo /usr/share/doc/ringmark/copyright
     echo /usr/share/icons/hicolor/scalable/apps/$id.svg
     for size in 16 22 24 32 48 64 128 256; do
         echo /usr/share/icons/hicolor/${size}x${size}/apps/$id.png
