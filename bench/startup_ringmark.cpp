@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ringmark::ConfigureApplication(app);
+    ringmark::ConfigureApplication();
     ringmark::MainWindow window;
     window.CenterOnScreen();
     new FirstPaintQuit(&window);

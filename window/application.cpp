@@ -5,7 +5,7 @@
 
 namespace ringmark {
 
-void ConfigureApplication(QApplication&) {
+void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("ringmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ringmark"));
     QApplication::setDesktopFileName(QStringLiteral("org.ringmark.Ringmark"));

@@ -9,6 +9,7 @@
 #include "window/clickable_label.h"
 #include "window/color_swatch.h"
 #include "window/fonts.h"
+#include "window/role_color.h"
 #include "window/twips.h"
 
 namespace ringmark {
@@ -22,14 +23,14 @@ struct Segment {
     int x1, y1, x2, y2;
 };
 
-struct StripeSpec {
+struct StripeDesign {
     const char* name;
     Place place;
     const char* tooltip;  // nullptr: none
     const char* spoken;   // band name for screen readers
 };
 
-struct HeadingSpec {
+struct HeadingDesign {
     const char* name;
     const char* caption;
     Place place;
@@ -39,7 +40,7 @@ struct HeadingSpec {
 
 enum class Band { Digit, Multiplier, Tolerance };
 
-struct ColumnSpec {
+struct ColumnDesign {
     Band band;
     int digitBand;  // 1..3 for digit columns
     int x;
@@ -47,7 +48,7 @@ struct ColumnSpec {
     const char* spoken;
 };
 
-struct FrameSpec {
+struct FrameDesign {
     const char* name;
     const char* caption;
     const char* spoken;
@@ -55,19 +56,19 @@ struct FrameSpec {
     const char* drawingName;
     const char* drawing;
     Place drawingPlace;
-    std::span<const StripeSpec> stripes;
-    std::span<const HeadingSpec> headings;
-    std::span<const ColumnSpec> columns;
+    std::span<const StripeDesign> stripes;
+    std::span<const HeadingDesign> headings;
+    std::span<const ColumnDesign> columns;
     bool blackLeaderLines;  // four-band: black; five-band: window-text colour
 };
 
-constexpr StripeSpec kFourBandStripes[] = {
+constexpr StripeDesign kFourBandStripes[] = {
     {"ColorLine1", {1080, 1200, 150, 700}, "1st Digit", "1st digit"},
     {"ColorLine2", {1440, 1200, 150, 700}, "2nd Digit", "2nd digit"},
     {"ColorLine3", {1800, 1200, 150, 700}, "Multiplier", "multiplier"},
     {"ColorLine4", {2520, 1200, 150, 700}, "Tolerance", "tolerance"},
 };
-constexpr StripeSpec kFiveBandStripes[] = {
+constexpr StripeDesign kFiveBandStripes[] = {
     {"ColorLine21", {1200, 1200, 150, 700}, nullptr, "1st digit"},
     {"ColorLine22", {1440, 1200, 150, 700}, nullptr, "2nd digit"},
     {"ColorLine23", {1680, 1200, 150, 700}, nullptr, "3rd digit"},
@@ -75,7 +76,7 @@ constexpr StripeSpec kFiveBandStripes[] = {
     {"ColorLine25", {2640, 1200, 90, 700}, nullptr, "tolerance"},
 };
 
-constexpr HeadingSpec kFourBandHeadings[] = {
+constexpr HeadingDesign kFourBandHeadings[] = {
     {"Digit11_LBL",
      "1st Digit",
      {600, 480, 615, 255},
@@ -97,7 +98,7 @@ constexpr HeadingSpec kFourBandHeadings[] = {
      {2640, 1080, 3240, 720},
      {3000, 2520, 2640, 2040}},
 };
-constexpr HeadingSpec kFiveBandHeadings[] = {
+constexpr HeadingDesign kFiveBandHeadings[] = {
     {"Digit21_LBL",
      "1st Digit",
      {240, 600, 615, 255},
@@ -125,13 +126,13 @@ constexpr HeadingSpec kFiveBandHeadings[] = {
      {3240, 2520, 2760, 2040}},
 };
 
-constexpr ColumnSpec kFourBandColumns[] = {
+constexpr ColumnDesign kFourBandColumns[] = {
     {Band::Digit, 1, 720, "Colors of 1st Digit", "1st digit"},
     {Band::Digit, 2, 1320, "Colors of 2nd Digit", "2nd digit"},
     {Band::Multiplier, 0, 2160, "Colors of Multiplier", "multiplier"},
     {Band::Tolerance, 0, 2880, "Colors of Tolerance", "tolerance"},
 };
-constexpr ColumnSpec kFiveBandColumns[] = {
+constexpr ColumnDesign kFiveBandColumns[] = {
     {Band::Digit, 1, 720, "Colors of 1st Digit", "1st digit"},
     {Band::Digit, 2, 1200, "Colors of 2nd Digit", "2nd digit"},
     {Band::Digit, 3, 1680, "Colors of 3rd Digit", "3rd digit"},
@@ -139,7 +140,7 @@ constexpr ColumnSpec kFiveBandColumns[] = {
     {Band::Tolerance, 0, 3120, "Colors of Tolerance", "tolerance"},
 };
 
-constexpr FrameSpec kFourBandFrame{
+constexpr FrameDesign kFourBandFrame{
     "Band4Code_FRM",
     "4 Band Ringmark ",
     "four-band",
@@ -152,7 +153,7 @@ constexpr FrameSpec kFourBandFrame{
     kFourBandColumns,
     true,
 };
-constexpr FrameSpec kFiveBandFrame{
+constexpr FrameDesign kFiveBandFrame{
     "Band5Code_FRM",
     "5 Band Ringmark",
     "five-band",
@@ -166,7 +167,7 @@ constexpr FrameSpec kFiveBandFrame{
     false,
 };
 
-const FrameSpec& SpecFor(PanelKind kind) {
+const FrameDesign& DesignFor(PanelKind kind) {
     return kind == PanelKind::FourBand ? kFourBandFrame : kFiveBandFrame;
 }
 
@@ -179,14 +180,14 @@ constexpr int RowTop(int row) { return kGridTop + kRowPitch * row; }
 
 // Color-name labels, one per row, right-aligned to end at x = 615. Orange
 // sizes itself to its text and is shorter.
-struct NameLabelSpec {
+struct NameLabelDesign {
     const char* fourBand;
     const char* fiveBand;
     int x;
     int height;
 };
 constexpr int kNameLabelRight = 615;
-constexpr std::array<NameLabelSpec, kBandColorCount> kNameLabels{{
+constexpr std::array<NameLabelDesign, kBandColorCount> kNameLabels{{
     {"Black_LBL", "Label12", 120, 255},
     {"Brown_LBL", "Label11", 120, 255},
     {"Red_LBL", "Label10", 240, 255},
@@ -222,10 +223,10 @@ QString ToQString(std::string_view text) {
 
 ColorCodeFrame::ColorCodeFrame(BandPanel& panel, QWidget* parent)
     : QGroupBox(parent), panel_(panel) {
-    const FrameSpec& spec = SpecFor(panel.Kind());
-    setObjectName(spec.name);
-    setTitle(spec.caption);
-    setAccessibleName(QStringLiteral("%1 color code").arg(spec.caption).trimmed());
+    const FrameDesign& design = DesignFor(panel.Kind());
+    setObjectName(design.name);
+    setTitle(design.caption);
+    setAccessibleName(QStringLiteral("%1 color code").arg(design.caption).trimmed());
     BuildDrawingAndStripes();
     BuildHeadings();
     BuildSwatchGrid();
@@ -233,14 +234,14 @@ ColorCodeFrame::ColorCodeFrame(BandPanel& panel, QWidget* parent)
 }
 
 void ColorCodeFrame::BuildDrawingAndStripes() {
-    const FrameSpec& spec = SpecFor(panel_.Kind());
-    auto* drawing = new QSvgWidget(spec.drawing, this);
-    drawing->setObjectName(spec.drawingName);
-    drawing->setGeometry(ToRect(spec.drawingPlace));
-    drawing->setAccessibleName(QStringLiteral("Drawing of a %1 resistor").arg(spec.spoken));
+    const FrameDesign& design = DesignFor(panel_.Kind());
+    auto* drawing = new QSvgWidget(design.drawing, this);
+    drawing->setObjectName(design.drawingName);
+    drawing->setGeometry(ToRect(design.drawingPlace));
+    drawing->setAccessibleName(QStringLiteral("Drawing of a %1 resistor").arg(design.spoken));
 
     // Created after the drawing, so they lie above it.
-    for (const StripeSpec& s : spec.stripes) {
+    for (const StripeDesign& s : design.stripes) {
         auto* stripe = new QLabel(this);
         stripe->setObjectName(s.name);
         stripe->setGeometry(ToRect(s.place));
@@ -252,10 +253,10 @@ void ColorCodeFrame::BuildDrawingAndStripes() {
 }
 
 void ColorCodeFrame::BuildHeadings() {
-    const FrameSpec& spec = SpecFor(panel_.Kind());
+    const FrameDesign& design = DesignFor(panel_.Kind());
     QFont font = NamedFont(8.25);
     font.setUnderline(true);
-    for (const HeadingSpec& h : spec.headings) {
+    for (const HeadingDesign& h : design.headings) {
         auto* heading = new QLabel(h.caption, this);
         heading->setObjectName(h.name);
         heading->setGeometry(ToRect(h.place));
@@ -267,11 +268,11 @@ void ColorCodeFrame::BuildHeadings() {
 }
 
 void ColorCodeFrame::BuildSwatchGrid() {
-    const FrameSpec& spec = SpecFor(panel_.Kind());
+    const FrameDesign& design = DesignFor(panel_.Kind());
     const PanelKind kind = panel_.Kind();
     BandPanel& panel = panel_;
     int columnNumber = 0;
-    for (const ColumnSpec& column : spec.columns) {
+    for (const ColumnDesign& column : design.columns) {
         ++columnNumber;
         for (int row = 0; row < kBandColorCount; ++row) {
             const BandColor color = kAllBandColors[static_cast<std::size_t>(row)];
@@ -287,14 +288,14 @@ void ColorCodeFrame::BuildSwatchGrid() {
             }
             auto* swatch = new ColorSwatch(ToQColor(ColorOf(kind, color)), this);
             swatch->setObjectName(QStringLiteral("Color%1%2%3")
-                                      .arg(spec.panelDigit)
+                                      .arg(design.panelDigit)
                                       .arg(columnNumber)
                                       .arg(RowSuffix(row)));
             swatch->setGeometry(TwipsRect(column.x, RowTop(row), kSwatchSize, kSwatchSize));
             swatch->setToolTip(column.tooltip);
             swatch->setAccessibleName(
                 QStringLiteral("%1, %2, %3")
-                    .arg(ToQString(DisplayName(color)), column.spoken, spec.spoken));
+                    .arg(ToQString(DisplayName(color)), column.spoken, design.spoken));
             switch (column.band) {
                 case Band::Digit:
                     connect(
@@ -317,11 +318,12 @@ void ColorCodeFrame::BuildSwatchGrid() {
 void ColorCodeFrame::BuildColorNames() {
     const bool fourBand = panel_.Kind() == PanelKind::FourBand;
     for (int row = 0; row < kBandColorCount; ++row) {
-        const NameLabelSpec& spec = kNameLabels[static_cast<std::size_t>(row)];
+        const NameLabelDesign& design = kNameLabels[static_cast<std::size_t>(row)];
         auto* label =
             new QLabel(ToQString(DisplayName(kAllBandColors[static_cast<std::size_t>(row)])), this);
-        label->setObjectName(fourBand ? spec.fourBand : spec.fiveBand);
-        label->setGeometry(TwipsRect(spec.x, RowTop(row), kNameLabelRight - spec.x, spec.height));
+        label->setObjectName(fourBand ? design.fourBand : design.fiveBand);
+        label->setGeometry(
+            TwipsRect(design.x, RowTop(row), kNameLabelRight - design.x, design.height));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     if (!fourBand) return;
@@ -338,9 +340,7 @@ void ColorCodeFrame::BuildColorNames() {
 
 void ColorCodeFrame::ShowStripe(int stripe, Rgb color) {
     const Stripe& target = stripes_.at(static_cast<std::size_t>(stripe));
-    QPalette palette = target.cell->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    target.cell->setPalette(palette);
+    SetRoleColor(target.cell, QPalette::Window, ToQColor(color));
     target.cell->setAccessibleName(
         QStringLiteral("%1 stripe: %2")
             .arg(target.spokenBand, ToQString(StripeColorName(panel_.Kind(), color))));
@@ -364,7 +364,7 @@ void ColorCodeFrame::paintEvent(QPaintEvent*) {
     painter.drawText(caption, Qt::AlignCenter, title());
 
     painter.setPen(
-        QPen(SpecFor(panel_.Kind()).blackLeaderLines ? QColor(Qt::black) : windowText, 1));
+        QPen(DesignFor(panel_.Kind()).blackLeaderLines ? QColor(Qt::black) : windowText, 1));
     painter.drawLines(leaderLines_.data(), static_cast<int>(leaderLines_.size()));
     painter.setPen(QPen(windowText, 1));
     painter.drawLines(dashes_.data(), static_cast<int>(dashes_.size()));

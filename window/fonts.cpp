@@ -30,9 +30,9 @@ QFont DialogFont() {
 
 QFont NamedFont(qreal pointSize) {
     static const QString family = FirstInstalled(QStringList{"MS Sans Serif"} + kDialogFamilies);
-    QFont font(family);
+    QFont font = DialogFont();
+    font.setFamily(family);
     font.setPointSizeF(pointSize);
-    font.setWeight(QFont::Normal);
     return font;
 }
 

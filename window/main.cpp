@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ringmark::ConfigureApplication(app);
+    ringmark::ConfigureApplication();
     ringmark::MainWindow window;
     window.CenterOnScreen();
     window.show();

@@ -15,6 +15,7 @@
 #include "window/color_code_frame.h"
 #include "window/fonts.h"
 #include "window/readout_group.h"
+#include "window/role_color.h"
 #include "window/twips.h"
 
 namespace ringmark {
@@ -68,9 +69,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(PxRound(kClientWidth), PxRound(kClientHeight));
     setFont(DialogFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
+    SetRoleColor(this, QPalette::Window, kBackground);
     setAutoFillBackground(true);
 
     fourBandFrame_ = new ColorCodeFrame(fourBand_, this);

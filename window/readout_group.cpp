@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
 #include <span>
 
 #include "window/fonts.h"
+#include "window/role_color.h"
 #include "window/twips.h"
 
 namespace ringmark {
@@ -23,12 +26,12 @@ struct Twins {
 };
 
 // The four boxes: read-only, right-aligned, 1215 x 285, start text "0".
-struct BoxSpec {
+struct BoxDesign {
     Readout readout;
     Twins fourBand, fiveBand;
     const char* spoken;
 };
-constexpr BoxSpec kBoxes[] = {
+constexpr BoxDesign kBoxes[] = {
     {Readout::Ohm, {"Ohm_TXT", {4080, 600}}, {"Ohm2_TXT", {4320, 3720}}, "value in ohm"},
     {Readout::KiloOhm, {"KOhm_TXT", {4080, 960}}, {"KOhm2_TXT", {4320, 4080}}, "value in kiloohm"},
     {Readout::MegaOhm, {"MOhm_TXT", {4080, 1320}}, {"MOhm2_TXT", {4320, 4440}}, "value in megaohm"},
@@ -42,13 +45,13 @@ constexpr int kBoxHeight = 285;
 
 enum class Look { Plain, Centered, Large };  // Large: the named 9.75 pt font
 
-struct LabelSpec {
+struct LabelDesign {
     const char* caption;
     Twins fourBand, fiveBand;  // a nullptr name: the group has no such label
     int width, height;
     Look look;
 };
-constexpr LabelSpec kLabels[] = {
+constexpr LabelDesign kLabels[] = {
     {"Value", {"Value_LBL", {4440, 360}}, {"Value2_LBL", {4680, 3480}}, 495, 255, Look::Centered},
     {"Ohm", {"Ohm_LBL", {5400, 600}}, {"Ohm2_LBL", {5640, 3720}}, 495, 255, Look::Large},
     {"KOhm", {"KOhm_LBL", {5400, 960}}, {"KOhm2_LBL", {5640, 4080}}, 495, 255, Look::Plain},
@@ -71,33 +74,33 @@ constexpr LabelSpec kLabels[] = {
 };
 
 // The outline: three one-pixel lines in #E0E0E0, end points as designed.
-struct LineSpec {
+struct LineDesign {
     const char* name;
     int x1, y1, x2, y2;
 };
 
-struct GroupSpec {
+struct GroupDesign {
     Point origin;
     const char* spoken;
     const char* resetName;
     const char* resetCaption;  // '&' marks the access key
     Point resetPlace;
-    std::span<const LineSpec> outline;
+    std::span<const LineDesign> outline;
 };
-constexpr LineSpec kFourBandOutline[] = {
+constexpr LineDesign kFourBandOutline[] = {
     {"Line23", 3960, 240, 6000, 240},
     {"Line24", 6000, 2880, 6000, 240},
     {"Line22", 3960, 2880, 6000, 2880},
 };
-constexpr LineSpec kFiveBandOutline[] = {
+constexpr LineDesign kFiveBandOutline[] = {
     {"Line21", 4200, 3360, 6240, 3360},
     {"Line1", 4200, 3360, 4200, 6000},
     {"Line20", 4200, 6000, 6240, 6000},
 };
-constexpr GroupSpec kFourBandGroup{{3960, 240}, "Four-band",  "Reset_BTN",
-                                   "&Reset",    {4560, 2400}, kFourBandOutline};
-constexpr GroupSpec kFiveBandGroup{{4200, 3360}, "Five-band",  "Reset2_BTN",
-                                   "Re&set",     {4800, 5520}, kFiveBandOutline};
+constexpr GroupDesign kFourBandGroup{{3960, 240}, "Four-band",  "Reset_BTN",
+                                     "&Reset",    {4560, 2400}, kFourBandOutline};
+constexpr GroupDesign kFiveBandGroup{{4200, 3360}, "Five-band",  "Reset2_BTN",
+                                     "Re&set",     {4800, 5520}, kFiveBandOutline};
 constexpr int kResetWidth = 735;
 constexpr int kResetHeight = 375;
 constexpr int kGroupWidth = 2040;
@@ -110,7 +113,7 @@ const QColor kOutlineColor(224, 224, 224);
 
 ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) {
     const bool fourBand = panel.Kind() == PanelKind::FourBand;
-    const GroupSpec& group = fourBand ? kFourBandGroup : kFiveBandGroup;
+    const GroupDesign& group = fourBand ? kFourBandGroup : kFiveBandGroup;
     setObjectName(fourBand ? "ReadoutGroup4" : "ReadoutGroup5");
     setAccessibleName(QStringLiteral("%1 readout").arg(group.spoken));
     // One pixel more than the outline spans, so its far lines are inside.
@@ -121,42 +124,38 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
         return TwipsRect(x - group.origin.x, y - group.origin.y, width, height);
     };
 
-    for (const LineSpec& l : group.outline) {
+    for (const LineDesign& l : group.outline) {
         auto* line = new QFrame(this);
         line->setObjectName(l.name);
         line->setGeometry(local(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::abs(l.x2 - l.x1),
                                 std::abs(l.y2 - l.y1))
                               .adjusted(0, 0, 1, 1));
         line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, kOutlineColor);
-        line->setPalette(palette);
+        SetRoleColor(line, QPalette::Window, kOutlineColor);
     }
 
-    for (const LabelSpec& spec : kLabels) {
-        const Twins& twin = fourBand ? spec.fourBand : spec.fiveBand;
+    for (const LabelDesign& design : kLabels) {
+        const Twins& twin = fourBand ? design.fourBand : design.fiveBand;
         if (!twin.name) continue;
-        auto* label = new QLabel(spec.caption, this);
+        auto* label = new QLabel(design.caption, this);
         label->setObjectName(twin.name);
-        label->setGeometry(local(twin.place.x, twin.place.y, spec.width, spec.height));
-        label->setAlignment((spec.look == Look::Centered ? Qt::AlignHCenter : Qt::AlignLeft) |
+        label->setGeometry(local(twin.place.x, twin.place.y, design.width, design.height));
+        label->setAlignment((design.look == Look::Centered ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
-        if (spec.look == Look::Large) label->setFont(NamedFont(9.75));
+        if (design.look == Look::Large) label->setFont(NamedFont(9.75));
     }
 
-    for (const BoxSpec& spec : kBoxes) {
-        const Twins& twin = fourBand ? spec.fourBand : spec.fiveBand;
+    for (const BoxDesign& design : kBoxes) {
+        const Twins& twin = fourBand ? design.fourBand : design.fiveBand;
         auto* box = new QLineEdit(QStringLiteral("0"), this);
         box->setObjectName(twin.name);
         box->setGeometry(local(twin.place.x, twin.place.y, kBoxWidth, kBoxHeight));
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setTextMargins(0, 0, 0, 0);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, kBoxColor);
-        box->setPalette(palette);
-        box->setAccessibleName(QStringLiteral("%1 %2").arg(group.spoken, spec.spoken));
-        boxes_[static_cast<std::size_t>(spec.readout)] = box;
+        SetRoleColor(box, QPalette::Base, kBoxColor);
+        box->setAccessibleName(QStringLiteral("%1 %2").arg(group.spoken, design.spoken));
+        boxes_[static_cast<std::size_t>(design.readout)] = box;
     }
 
     reset_ = new QPushButton(group.resetCaption, this);
@@ -165,9 +164,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
     reset_->setToolTip(QStringLiteral("Reset Value and Tolerance"));
     reset_->setAccessibleName(QStringLiteral("Reset %1").arg(QString(group.spoken).toLower()));
     reset_->setAutoDefault(false);
-    QPalette palette = reset_->palette();
-    palette.setColor(QPalette::Button, kBoxColor);
-    reset_->setPalette(palette);
+    SetRoleColor(reset_, QPalette::Button, kBoxColor);
     connect(reset_, &QPushButton::clicked, this, [&panel] { panel.Reset(); });
 }
 

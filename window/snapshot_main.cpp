@@ -31,7 +31,7 @@ void Click(QWidget* target) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    ringmark::ConfigureApplication(app);
+    ringmark::ConfigureApplication();
     QTextStream err(stderr);
     const QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty() || !args.first().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
