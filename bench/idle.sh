@@ -15,7 +15,7 @@ for program in "$build/window/ringmark" "$build/bench/idle_reference"; do
     [ -x "$program" ] || { echo "missing $program: build first (./dev test)"; exit 1; }
 done
 
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+sh "$(dirname "$0")/../tests/x_session.sh" sh -c '
     seconds=$1
     shift
     cpu_ns() { cat /proc/$1/task/*/schedstat | awk "{ s += \$1 } END { printf \"%d\", s }"; }

@@ -19,7 +19,7 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 
 # Inside the X session: "name microseconds kilobytes" per run.
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+sh "$(dirname "$0")/../tests/x_session.sh" sh -c '
     ringmark=$1 reference=$2 runs=$3
     measure() {  # name program: prints "name seconds kilobytes"
         start=$(date +%s%N)

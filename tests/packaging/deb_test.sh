@@ -33,7 +33,7 @@ files=$(dpkg -L ringmark | while read -r path; do [ -f "$path" ] && echo "$path"
     echo "ringmark is not on PATH after install"
     exit 1
 }
-xvfb-run -a -s "-screen 0 1280x1024x24" sh "$maps_window" ringmark
+sh "$(dirname "$0")/../x_session.sh" sh "$maps_window" ringmark
 
 dpkg -r ringmark >/dev/null
 for path in $files; do
