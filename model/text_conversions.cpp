@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 #include <ctime>
-#include <iomanip>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -60,14 +58,18 @@ double TextToNumber(std::string_view text, const TextLocale& locale) {
 }
 
 std::string ClockText(std::chrono::system_clock::time_point now, const TextLocale& locale) {
+    // tzset() looks at the zone file again (glibc compares its inode and
+    // modification time), so a time zone changed in the desktop's settings
+    // shows at the next tick; localtime_r alone would keep the zone it read
+    // first.
+    tzset();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    std::ostringstream out;
-    out.imbue(locale.timeLocale);
-    out << std::put_time(&local, locale.datePattern.c_str()) << " ,   "
-        << std::put_time(&local, locale.timePattern.c_str());
-    return out.str();
+    static const auto classic = PosixLocale::Open(PosixLocale::Category::Time, "C");
+    const PosixLocale& words = locale.timeLocale ? *locale.timeLocale : *classic;
+    return words.FormatTime(locale.datePattern.c_str(), local) + " ,   " +
+           words.FormatTime(locale.timePattern.c_str(), local);
 }
 
 }  // namespace ringmark

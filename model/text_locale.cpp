@@ -1,19 +1,14 @@
 #include "model/text_locale.h"
 
-#include <stdexcept>
-
 namespace ringmark {
 
 TextLocale TextLocale::FromEnvironment() {
     TextLocale result;
-    try {
-        const std::locale user("");
-        result.decimalSeparator =
-            std::string(1, std::use_facet<std::numpunct<char>>(user).decimal_point());
-        result.timeLocale = user;
-    } catch (const std::runtime_error&) {
-        // Unknown locale name: keep the classic defaults.
+    if (const auto numeric = PosixLocale::FromEnvironment(PosixLocale::Category::Numeric)) {
+        result.decimalSeparator = numeric->DecimalSeparator();
     }
+    result.timeLocale = PosixLocale::FromEnvironment(PosixLocale::Category::Time);
+    if (result.timeLocale) result.timePattern = result.timeLocale->TimePatternWithSeconds();
     return result;
 }
 

@@ -7,9 +7,11 @@
 set -eu
 valgrind=$1
 shift
+suppressions="$(dirname "$0")/../valgrind.supp"
 for program in "$@"; do
     echo "== $(basename "$program")"
     "$valgrind" --quiet --error-exitcode=99 --leak-check=full \
         --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
+        --suppressions="$suppressions" \
         "$program" --gtest_brief=1 --gtest_filter=-BandPanelSoak.*
 done

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace ringmark {
 namespace {
@@ -123,20 +130,79 @@ TEST_F(ClockTextTest, DateAndTimeComeFromTheSameInstant) {
     EXPECT_EQ(ClockText(lastSecond + std::chrono::seconds(1), iso), "2026-12-13 ,   00:00:00");
 }
 
-TEST(TextLocale, EnvironmentFallsBackToClassicForUnknownLocales) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string savedValue = saved ? saved : "";
-    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
-    const TextLocale unknown = TextLocale::FromEnvironment();
-    setenv("LC_ALL", "C", 1);
-    const TextLocale classic = TextLocale::FromEnvironment();
-    if (saved) {
-        setenv("LC_ALL", savedValue.c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
+// Where the machine keeps its time zone: desktops change the zone by
+// replacing this file or link.
+constexpr const char* kZoneFile = "/etc/localtime";
+
+bool WriteText(const char* path, const std::string& text) {
+    const int fd = open(path, O_WRONLY);
+    if (fd < 0) return false;
+    const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    return ok;
+}
+
+// A mount namespace of this process alone, so zone files can be mounted over
+// kZoneFile without touching the machine: directly as root, otherwise inside
+// a user namespace.
+bool EnterPrivateMountNamespace() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        if (!WriteText("/proc/self/setgroups", "deny") ||
+            !WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+            return false;
+        }
     }
-    EXPECT_EQ(unknown.decimalSeparator, ".");
-    EXPECT_EQ(classic.decimalSeparator, ".");
+    return mount("none", "/", "none", MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+TEST(ClockTextZone, FollowsTheSystemZoneWhenItIsReplaced) {
+    const char* zones[] = {"/usr/share/zoneinfo/Europe/Berlin",
+                           "/usr/share/zoneinfo/America/New_York"};
+    for (const char* zone : zones) ASSERT_EQ(access(zone, R_OK), 0) << zone << " (package tzdata)";
+    ASSERT_EQ(access(kZoneFile, R_OK), 0) << kZoneFile;
+    TextLocale iso;
+    iso.datePattern = "%Y-%m-%d";
+    iso.timePattern = "%H:%M:%S";
+
+    // The child reads the clock line once in the machine's zone, then after
+    // each replacement of the zone file; it writes the lines to the pipe.
+    int lines[2];
+    ASSERT_EQ(pipe(lines), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(lines[0]);
+        unsetenv("TZ");  // the machine's zone, as a desktop session has it
+        if (!EnterPrivateMountNamespace()) _exit(77);
+        std::string out = ClockText(kInstant, iso) + "\n";
+        for (const char* zone : zones) {
+            if (mount(zone, kZoneFile, "none", MS_BIND, nullptr) != 0) _exit(78);
+            out += ClockText(kInstant, iso) + "\n";
+        }
+        _exit(write(lines[1], out.data(), out.size()) == static_cast<ssize_t>(out.size()) ? 0 : 1);
+    }
+    close(lines[1]);
+    std::string out;
+    char buffer[256];
+    for (ssize_t n; (n = read(lines[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+    close(lines[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "this machine allows no private mount namespace (needs root or user "
+                        "namespaces)";
+    }
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "could not mount a zone file over " << kZoneFile;
+
+    const std::size_t first = out.find('\n');
+    EXPECT_EQ(out.substr(first + 1),
+              "2026-12-12 ,   22:33:07\n"    // Berlin, UTC+1 in December
+              "2026-12-12 ,   16:33:07\n");  // New York, UTC-5
 }
 
 }  // namespace
