@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QSvgWidget>
+#include <QSvgRenderer>
 #include <array>
 #include <span>
 
@@ -52,9 +52,8 @@ struct FrameDesign {
     const char* name;
     const char* caption;
     const char* spoken;
-    int panelDigit;  // second character of every swatch name
-    const char* drawingName;
-    const char* drawing;
+    int panelDigit;       // second character of every swatch name
+    const char* drawing;  // the resistor drawing (Resistor_IMG, Resistor2_IMG)
     Place drawingPlace;
     std::span<const StripeDesign> stripes;
     std::span<const HeadingDesign> headings;
@@ -145,7 +144,6 @@ constexpr FrameDesign kFourBandFrame{
     "4 Band Ringmark ",
     "four-band",
     1,
-    "Resistor_IMG",
     ":/ringmark/resistor_four_band.svg",
     {120, 1080, 3600, 960},
     kFourBandStripes,
@@ -158,7 +156,6 @@ constexpr FrameDesign kFiveBandFrame{
     "5 Band Ringmark",
     "five-band",
     2,
-    "Resistor2_IMG",
     ":/ringmark/resistor_five_band.svg",
     {120, 1080, 3570, 945},
     kFiveBandStripes,
@@ -235,12 +232,8 @@ ColorCodeFrame::ColorCodeFrame(BandPanel& panel, QWidget* parent)
 
 void ColorCodeFrame::BuildDrawingAndStripes() {
     const FrameDesign& design = DesignFor(panel_.Kind());
-    auto* drawing = new QSvgWidget(design.drawing, this);
-    drawing->setObjectName(design.drawingName);
-    drawing->setGeometry(ToRect(design.drawingPlace));
-    drawing->setAccessibleName(QStringLiteral("Drawing of a %1 resistor").arg(design.spoken));
-
-    // Created after the drawing, so they lie above it.
+    // The frame paints the drawing beneath all its controls (see paintEvent).
+    drawing_ = new QSvgRenderer(QString::fromLatin1(design.drawing), this);
     for (const StripeDesign& s : design.stripes) {
         auto* stripe = new QLabel(this);
         stripe->setObjectName(s.name);
@@ -324,7 +317,7 @@ void ColorCodeFrame::BuildColorNames() {
         label->setObjectName(fourBand ? design.fourBand : design.fiveBand);
         label->setGeometry(
             TwipsRect(design.x, RowTop(row), kNameLabelRight - design.x, design.height));
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     }
     if (!fourBand) return;
 
@@ -363,6 +356,9 @@ void ColorCodeFrame::paintEvent(QPaintEvent*) {
     painter.setPen(windowText);
     painter.drawText(caption, Qt::AlignCenter, title());
 
+    // The drawing lies under the leader lines, which reach onto its edges,
+    // and under the stripes and labels, which are controls of their own.
+    drawing_->render(&painter, QRectF(ToRect(DesignFor(panel_.Kind()).drawingPlace)));
     painter.setPen(
         QPen(DesignFor(panel_.Kind()).blackLeaderLines ? QColor(Qt::black) : windowText, 1));
     painter.drawLines(leaderLines_.data(), static_cast<int>(leaderLines_.size()));

@@ -7,6 +7,7 @@
 #include "model/band_panel.h"
 
 class QLabel;
+class QSvgRenderer;
 
 namespace ringmark {
 
@@ -36,10 +37,11 @@ class ColorCodeFrame : public QGroupBox {
     };
 
     BandPanel& panel_;
+    QSvgRenderer* drawing_ = nullptr;
     std::vector<Stripe> stripes_;
-    // Decoration without a name of its own is painted, not built from
-    // widgets: leader lines (in their own colour) and the dashes in empty
-    // grid cells (window-text colour).
+    // Decoration is painted, not built from widgets: the resistor drawing,
+    // the leader lines (in their own colour) and the dashes in empty grid
+    // cells (window-text colour).
     std::vector<QLineF> leaderLines_;
     std::vector<QLineF> dashes_;
 };

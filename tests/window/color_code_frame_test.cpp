@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -107,7 +108,8 @@ class ColorCodeFrameTest : public WindowFixture {
     void accessibleNames();
     void drawingsShowTheirBody_data();
     void drawingsShowTheirBody();
-    void decorationIsPainted();
+    void decorationIsPaintedAtItsPlaces_data();
+    void decorationIsPaintedAtItsPlaces();
     void headingsAreUnderlinedAndCentered();
 };
 
@@ -185,19 +187,19 @@ void ColorCodeFrameTest::noneColorBlendsIntoTheBody() {
     QCOMPARE(StripeColor("ColorLine4"), QColor("#c9ad81"));
     QCOMPARE(BoxText("Tolerance_TXT"), QStringLiteral("+/- 20"));
     QCOMPARE(BoxText("Ohm_TXT"), QStringLiteral("4700"));
-    // The stripe disappears into the drawing's body.
-    const QImage body = Find("Resistor_IMG")->grab().toImage();
-    QCOMPARE(body.pixelColor(body.width() / 2, body.height() / 2), QColor("#c9ad81"));
+    // The stripe disappears into the drawing's body: a body pixel between
+    // the stripes.
+    const QImage frame = Find("Band4Code_FRM")->grab().toImage();
+    QCOMPARE(frame.pixelColor(108, 104), QColor("#c9ad81"));
     ExpectPanelUntouched(2);
 }
 
 void ColorCodeFrameTest::inertControlsDoNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("at");  // inside the control; null: its centre
-    for (const char* name :
-         {"Black_LBL", "Silver_LBL", "Label12", "Label1", "Digit11_LBL", "Tolerance3_LBL",
-          "ColorLine1", "ColorLine4", "ColorLine21", "ColorLine25", "Resistor_IMG", "Resistor2_IMG",
-          "Value_LBL", "lbl_Info", "Label15"}) {
+    for (const char* name : {"Black_LBL", "Silver_LBL", "Label12", "Label1", "Digit11_LBL",
+                             "Tolerance3_LBL", "ColorLine1", "ColorLine4", "ColorLine21",
+                             "ColorLine25", "Value_LBL", "lbl_Info", "Label15"}) {
         QTest::newRow(name) << QString(name) << QPoint();
     }
     // Dashes: the four-band tolerance column in the Black row, the five-band
@@ -206,6 +208,9 @@ void ColorCodeFrameTest::inertControlsDoNothing_data() {
         << QString("Band4Code_FRM") << QPoint((2880 + 120) / 15, (2520 + 120) / 15);
     QTest::newRow("dash five-band")
         << QString("Band5Code_FRM") << QPoint((2400 + 120) / 15, (2520 + 240 * 8 + 120) / 15);
+    // The drawings, on the body between the stripes.
+    QTest::newRow("drawing four-band") << QString("Band4Code_FRM") << QPoint(108, 104);
+    QTest::newRow("drawing five-band") << QString("Band5Code_FRM") << QPoint(108, 104);
 }
 
 void ColorCodeFrameTest::inertControlsDoNothing() {
@@ -233,8 +238,6 @@ void ColorCodeFrameTest::geometry_data() {
     const auto row = [](const char* name, int x, int y, int w, int h) {
         QTest::newRow(name) << QString(name) << QRect(x, y, w, h);
     };
-    row("Resistor_IMG", 120, 1080, 3600, 960);
-    row("Resistor2_IMG", 120, 1080, 3570, 945);
     row("ColorLine1", 1080, 1200, 150, 700);
     row("ColorLine2", 1440, 1200, 150, 700);
     row("ColorLine3", 1800, 1200, 150, 700);
@@ -330,34 +333,102 @@ void ColorCodeFrameTest::accessibleNames() {
 }
 
 void ColorCodeFrameTest::drawingsShowTheirBody_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("frame");
     QTest::addColumn<QColor>("body");
-    QTest::newRow("tan") << "Resistor_IMG" << QColor(201, 173, 129);
-    QTest::newRow("blue") << "Resistor2_IMG" << QColor(0, 131, 192);
+    QTest::newRow("tan") << "Band4Code_FRM" << QColor(201, 173, 129);
+    QTest::newRow("blue") << "Band5Code_FRM" << QColor(0, 131, 192);
 }
 
 void ColorCodeFrameTest::drawingsShowTheirBody() {
-    QFETCH(QString, name);
+    QFETCH(QString, frame);
     QFETCH(QColor, body);
-    const QImage drawing = Find(name)->grab().toImage();
-    QCOMPARE(drawing.pixelColor(120, 20), body);                // body, between the stripes
-    QCOMPARE(drawing.pixelColor(1, 1), QColor(155, 177, 155));  // window background
-    const QColor lead = drawing.pixelColor(10, 34);             // wire lead, left
+    // The drawing's top left corner sits at 120, 1080 twips in the frame.
+    const QImage image = Find(frame)->grab().toImage();
+    const auto at = [&image](int x, int y) { return image.pixelColor(8 + x, 72 + y); };
+    QCOMPARE(at(100, 20), body);                // body, between the stripes
+    QCOMPARE(at(1, 1), QColor(155, 177, 155));  // window background
+    const QColor lead = at(10, 34);             // wire lead, left
     QVERIFY2(lead.red() == lead.green() && lead.green() == lead.blue() && lead.red() < 200,
              qPrintable(lead.name()));
 }
 
-void ColorCodeFrameTest::decorationIsPainted() {
-    const QImage frame = Find("Band4Code_FRM")->grab().toImage();
-    // A dash in the four-band tolerance column, Black row: x 2880..3120,
-    // y 2640 twips.
-    QCOMPARE(frame.pixelColor(2880 / 15 + 8, 2640 / 15), QColor(Qt::black));
-    QCOMPARE(frame.pixelColor(2880 / 15 + 8, 2640 / 15 - 3), QColor(155, 177, 155));
-    // The leader line of "Tolerance" from the stripe down to its column,
-    // 3000,2520 to 2640,2040: its midpoint.
-    const QImage five = Find("Band5Code_FRM")->grab().toImage();
-    QCOMPARE(five.pixelColor((3240 + 2760) / 2 / 15, (2520 + 2040) / 2 / 15),
-             Find("Band5Code_FRM")->palette().color(QPalette::WindowText));
+void ColorCodeFrameTest::decorationIsPaintedAtItsPlaces_data() {
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QLine>("twips");  // inside the frame
+    struct Leader {
+        const char* heading;
+        QLine toStripe, toColumn;
+    };
+    const Leader fourBand[] = {
+        {"Digit11_LBL", {1080, 1080, 840, 720}, {840, 2520, 1080, 2040}},
+        {"Digit12_LBL", {1560, 1080, 1680, 600}, {1440, 2520, 1500, 2040}},
+        {"Multiplier1_LBL", {1920, 1080, 2400, 600}, {2280, 2520, 1920, 2040}},
+        {"Tolerance1_LBL", {2640, 1080, 3240, 720}, {3000, 2520, 2640, 2040}},
+    };
+    const Leader fiveBand[] = {
+        {"Digit21_LBL", {600, 840, 1200, 1080}, {1200, 2040, 840, 2520}},
+        {"Digit22_LBL", {1080, 600, 1440, 1080}, {1320, 2520, 1440, 2040}},
+        {"Digit23_LBL", {1920, 600, 1800, 1080}, {1800, 2520, 1750, 2040}},
+        {"Multiplier2_LBL", {2640, 600, 2040, 1080}, {2520, 2520, 2040, 2040}},
+        {"Tolerance3_LBL", {3240, 840, 2760, 1080}, {3240, 2520, 2760, 2040}},
+    };
+    const auto leaders = [](const char* frame, const auto& table) {
+        for (const Leader& l : table) {
+            QTest::addRow("%s to its stripe", l.heading) << QString(frame) << l.toStripe;
+            QTest::addRow("%s stripe to column", l.heading) << QString(frame) << l.toColumn;
+        }
+    };
+    leaders("Band4Code_FRM", fourBand);
+    leaders("Band5Code_FRM", fiveBand);
+
+    // A dash in every grid cell without a swatch, 240 twips long.
+    for (const Column& column : kColumns) {
+        for (int row = 0; row < 12; ++row) {
+            if (std::find(column.rows.begin(), column.rows.end(), row) != column.rows.end()) {
+                continue;
+            }
+            const int y = 2520 + 240 * row + 120;
+            QTest::addRow("dash %s", qPrintable(SwatchName(column.panel, column.number, row)))
+                << QString(column.panel == 1 ? "Band4Code_FRM" : "Band5Code_FRM")
+                << QLine(column.x, y, column.x + 240, y);
+        }
+    }
+}
+
+void ColorCodeFrameTest::decorationIsPaintedAtItsPlaces() {
+    QFETCH(QString, frame);
+    QFETCH(QLine, twips);
+    QWidget* container = Find(frame);
+    const QImage image = container->grab().toImage();
+    // Four-band lines are black, five-band ones (and all dashes) take the
+    // window-text colour, which is black too in the window's style.
+    const QColor ink = container->palette().color(QPalette::WindowText);
+    QCOMPARE(ink, QColor(Qt::black));
+
+    // Each end, unless a swatch lies over it, and the middle of the line.
+    // Ends that fall between pixels (1750 twips) may land on either side.
+    const QPointF from = QPointF(twips.p1()) / 15.0;
+    const QPointF to = QPointF(twips.p2()) / 15.0;
+    for (const QPointF& point : {from, to, (from + to) / 2}) {
+        const QPoint pixel = point.toPoint();
+        if (qobject_cast<ColorSwatch*>(container->childAt(pixel))) continue;
+        const int slack = point == QPointF(pixel) && point != (from + to) / 2 ? 0 : 1;
+        bool found = false;
+        for (int dx = -slack; dx <= slack && !found; ++dx) {
+            for (int dy = -slack; dy <= slack && !found; ++dy) {
+                found = image.pixelColor(pixel + QPoint(dx, dy)) == ink;
+            }
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("no line at %1, %2 (pixel %3)")
+                                       .arg(point.x())
+                                       .arg(point.y())
+                                       .arg(image.pixelColor(pixel).name())));
+    }
+    // Nothing painted beyond the ends of a dash.
+    if (twips.y1() == twips.y2()) {
+        QCOMPARE(image.pixelColor(from.toPoint() + QPoint(-1, 0)), QColor(155, 177, 155));
+        QCOMPARE(image.pixelColor(to.toPoint() + QPoint(1, 0)), QColor(155, 177, 155));
+    }
 }
 
 void ColorCodeFrameTest::headingsAreUnderlinedAndCentered() {
