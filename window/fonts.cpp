@@ -1,7 +1,15 @@
 #include "window/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
 
 namespace ringmark {
 namespace {
@@ -14,6 +22,12 @@ QString FirstInstalled(const QStringList& families) {
     }
     return QFont().family();
 }
+
+// Below this the glyphs run together; a caption that still does not fit is
+// made smaller instead.
+constexpr int kNarrowestStretch = 65;
+constexpr qreal kSmallestPointSize = 5;
+constexpr qreal kPointSizeStep = 0.25;
 
 const QStringList kDialogFamilies{"Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow",
                                   "Liberation Sans", "Arial"};
@@ -34,6 +48,63 @@ QFont NamedFont(qreal pointSize) {
     font.setFamily(family);
     font.setPointSizeF(pointSize);
     return font;
+}
+
+QFont FittedFont(QFont font, const QString& text, QSize room) {
+    // Whole pixels, as the label lays its text out.
+    const auto wide = [&](const QFont& f) {
+        return QFontMetrics(f).size(0, text).width() > room.width();
+    };
+    const auto tall = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        return metrics.ascent() + metrics.descent() > room.height();
+    };
+    const auto smaller = [&font] {
+        if (font.pointSizeF() <= kSmallestPointSize) return false;
+        font.setPointSizeF(font.pointSizeF() - kPointSizeStep);
+        return true;
+    };
+    while (tall(font) && smaller()) {
+    }
+    if (!wide(font)) return font;
+
+    // Narrower first, so the caption keeps the height of its neighbours.
+    // Stretch counts against the face's regular width, whatever face this
+    // is, and widths scale with it.
+    font.setStretch(QFont::Unstretched);
+    const int regular = QFontMetrics(font).size(0, text).width();
+    int stretch = static_cast<int>(std::floor(QFont::Unstretched * room.width() / regular));
+    font.setStretch(std::clamp(stretch, kNarrowestStretch, int(QFont::Unstretched)));
+    while (wide(font) && font.stretch() > kNarrowestStretch) font.setStretch(font.stretch() - 1);
+    while (wide(font) && smaller()) {
+    }
+    return font;
+}
+
+void FitCaption(QWidget* widget) {
+    QString text;
+    QSize room;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        room = label->contentsRect().size();
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        text = QString(button->text()).remove(QLatin1Char('&'));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        text = frame->title();
+        room = frame->size();
+    }
+    if (text.isEmpty()) return;
+    const QFont fitted = FittedFont(widget->font(), text, room);
+    if (fitted != widget->font()) widget->setFont(fitted);
+}
+
+void FitCaptions(QWidget* root) {
+    FitCaption(root);
+    for (QWidget* child : root->findChildren<QWidget*>()) FitCaption(child);
 }
 
 }  // namespace ringmark

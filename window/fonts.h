@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+class QWidget;
+class QString;
+class QSize;
+
 namespace ringmark {
 
 // The window was designed around an 8-point sans-serif dialog font whose
@@ -14,5 +18,17 @@ QFont DialogFont();
 // weight) at their own size; where that font is missing the dialog family
 // stands in.
 QFont NamedFont(qreal pointSize);
+
+// `font`, narrowed and if need be made smaller so that `text` fits `room`
+// on one line. The designed sizes leave no slack for wide fonts, and a
+// machine may have none of the narrow ones.
+QFont FittedFont(QFont font, const QString& text, QSize room);
+
+// Fits the caption of `widget` (a label, a push button or a group box) into
+// the room it has; widgets without text are left alone.
+void FitCaption(QWidget* widget);
+
+// FitCaption for `root` and every widget inside it.
+void FitCaptions(QWidget* root);
 
 }  // namespace ringmark

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <algorithm>
 
 #include "model/text_conversions.h"
 #include "window/color_code_frame.h"
@@ -84,6 +85,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
         TwipsRect(kFiveBandFrame.x, kFiveBandFrame.y, kFrameWidth, kFrameHeight));
     BuildInfoAndClock();
     SetTabOrder();
+    FitCaptions(this);
 
     // Load: the panels report to the window from now on, and the clock line
     // is filled before the window is first shown.
@@ -108,7 +110,8 @@ void MainWindow::BuildInfoAndClock() {
     clockLine_ = new QLabel(this);
     clockLine_->setObjectName("Label15");
     clockLine_->setGeometry(TwipsRect(6840, 6480, 3255, 255));
-    clockLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Flush right even when the locale writes the date right to left.
+    clockLine_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     clockLine_->setAccessibleName(QStringLiteral("Date and time"));
     // Opaque, so its once-a-second repaint does not repaint the window and
     // the note beneath it as well.
@@ -130,15 +133,33 @@ void MainWindow::SetTabOrder() {
 void MainWindow::RefreshClock() {
     const QString text = QString::fromStdString(ClockText(clock_(), locale_));
     // Ticks come twice a second; only a new text is worth a repaint.
-    if (text != clockLine_->text()) clockLine_->setText(text);
+    if (text == clockLine_->text()) return;
+    // How long the line is depends on the locale; it is never cut.
+    const QFont fitted = FittedFont(font(), text, clockLine_->contentsRect().size());
+    if (fitted != clockLine_->font()) clockLine_->setFont(fitted);
+    clockLine_->setText(text);
 }
 
 void MainWindow::CenterOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
+    const QRect room = screen->availableGeometry();
     QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(room.center());
+    // Larger than the screen: keep the title bar and the left edge in reach.
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveTop(std::max(frame.top(), room.top()));
     move(frame.topLeft());
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager's frame (title bar, borders) is known only once it
+    // has framed the window, which moves it; centre the whole frame then.
+    if (!frameCentered_ && frameGeometry().size() != size()) {
+        frameCentered_ = true;
+        CenterOnScreen();
+    }
 }
 
 void MainWindow::Mirror::StripeChanged(int stripe, Rgb color) { frame_->ShowStripe(stripe, color); }

@@ -31,8 +31,12 @@ class MainWindow : public QWidget {
         return kind == PanelKind::FourBand ? fourBand_ : fiveBand_;
     }
 
-    // Places the window in the middle of its screen's free area.
+    // Places the window, title bar and borders included, in the middle of
+    // its screen's free area.
     void CenterOnScreen();
+
+  protected:
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     // Forwards one panel's reports to the frame and readout group that show it.
@@ -65,6 +69,7 @@ class MainWindow : public QWidget {
     Mirror fiveBandMirror_{nullptr, nullptr};
     QLabel* clockLine_ = nullptr;
     QTimer* timer_ = nullptr;
+    bool frameCentered_ = false;
 };
 
 }  // namespace ringmark

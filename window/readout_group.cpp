@@ -141,7 +141,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
         label->setObjectName(twin.name);
         label->setGeometry(local(twin.place.x, twin.place.y, design.width, design.height));
         label->setAlignment((design.look == Look::Centered ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            Qt::AlignTop);
+                            Qt::AlignAbsolute | Qt::AlignTop);
         if (design.look == Look::Large) label->setFont(NamedFont(9.75));
     }
 
@@ -151,7 +151,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
         box->setObjectName(twin.name);
         box->setGeometry(local(twin.place.x, twin.place.y, kBoxWidth, kBoxHeight));
         box->setReadOnly(true);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         box->setTextMargins(0, 0, 0, 0);
         SetRoleColor(box, QPalette::Base, kBoxColor);
         box->setAccessibleName(QStringLiteral("%1 %2").arg(group.spoken, design.spoken));
@@ -163,7 +163,8 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
     reset_->setGeometry(local(group.resetPlace.x, group.resetPlace.y, kResetWidth, kResetHeight));
     reset_->setToolTip(QStringLiteral("Reset Value and Tolerance"));
     reset_->setAccessibleName(QStringLiteral("Reset %1").arg(QString(group.spoken).toLower()));
-    reset_->setAutoDefault(false);
+    // Enter presses the focused button, as Space does.
+    reset_->setAutoDefault(true);
     SetRoleColor(reset_, QPalette::Button, kBoxColor);
     connect(reset_, &QPushButton::clicked, this, [&panel] { panel.Reset(); });
 }

@@ -6,9 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <random>
+#include <utility>
 
 #include "tests/window/window_fixture.h"
 
@@ -47,6 +50,8 @@ class MainWindowTest : public WindowFixture {
     void clockRepaintsOnlyWhenItsTextChanges();
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
+    void rightToLeftKeepsTheLayout_data();
+    void rightToLeftKeepsTheLayout();
     void randomClicksKeepWindowAndPanelsInAgreement();
 };
 
@@ -136,9 +141,10 @@ void MainWindowTest::minimizeAndRestoreKeepState() {
 }
 
 void MainWindowTest::noCaptionIsClipped() {
-    // The designed sizes assume a narrow 8-point dialog font.
-    QVERIFY2(QFontInfo(window().font()).family().contains("Narrow"),
-             qPrintable(QFontInfo(window().font()).family()));
+    // The designed sizes assume a narrow 8-point dialog font; whatever fonts
+    // the machine has, every caption must fit. CTest runs this again with
+    // fontconfig set-ups that offer only DejaVu Sans or Liberation Sans.
+    qInfo("dialog font: %s", qPrintable(QFontInfo(window().font()).family()));
     int checked = 0;
     for (const QLabel* label : window().findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
@@ -159,6 +165,70 @@ void MainWindowTest::noCaptionIsClipped() {
         ++checked;
     }
     QVERIFY(checked > 50);
+}
+
+void MainWindowTest::rightToLeftKeepsTheLayout_data() {
+    QTest::addColumn<QString>("locale");  // LC_ALL for the window
+    QTest::addColumn<bool>("reversed");   // the application laid out right to left
+    // Pashto writes its dates right to left and its decimal separator is
+    // two bytes long.
+    QTest::newRow("Pashto locale") << "ps_AF.UTF-8" << false;
+    QTest::newRow("-reverse") << "C" << true;
+}
+
+void MainWindowTest::rightToLeftKeepsTheLayout() {
+    QFETCH(QString, locale);
+    QFETCH(bool, reversed);
+    qputenv("LC_ALL", locale.toUtf8());
+    if (reversed) QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] {
+        qputenv("LC_ALL", "C");
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    MainWindow other([] { return fakeNow; });
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    for (const char* swatch : {"Color114", "Color127", "Color139G"}) {
+        QTest::mouseClick(other.findChild<QWidget*>(swatch), Qt::LeftButton);
+    }
+
+    // Columns of a control's picture that hold dark text pixels, inside the
+    // frame a text box draws around itself.
+    const auto ink = [&other](const char* name) {
+        QWidget* control = other.findChild<QWidget*>(name);
+        const QImage image = control->grab().toImage();
+        const int border = qobject_cast<QLineEdit*>(control) ? 2 : 0;
+        int first = image.width();
+        int last = -1;
+        for (int x = border; x < image.width() - border; ++x) {
+            for (int y = border; y < image.height() - border; ++y) {
+                if (qGray(image.pixel(x, y)) < 100) {
+                    first = std::min(first, x);
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return std::pair(first, last);
+    };
+    const auto flushRight = [&](const char* name, int margin) {
+        const auto [first, last] = ink(name);
+        const int width = other.findChild<QWidget*>(name)->width();
+        QVERIFY2(last >= width - margin,
+                 qPrintable(QStringLiteral("%1: text in columns %2..%3 of %4")
+                                .arg(name)
+                                .arg(first)
+                                .arg(last)
+                                .arg(width)));
+    };
+    if (!reversed) {
+        QVERIFY(other.findChild<QLabel*>("Label15")->text().isRightToLeft());
+        QCOMPARE(other.findChild<QLineEdit*>("Ohm_TXT")->text(), QStringLiteral("4\u066b7"));
+    }
+    flushRight("Label15", 3);
+    flushRight("Ohm_TXT", 8);
+    flushRight("Silver_LBL", 3);         // color names all end at the same place
+    QVERIFY(ink("Ohm_LBL").first <= 3);  // unit names start flush left
 }
 
 void MainWindowTest::randomClicksKeepWindowAndPanelsInAgreement() {

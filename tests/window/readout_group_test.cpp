@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
+#include <utility>
 
 #include "tests/window/window_fixture.h"
 
@@ -163,13 +165,20 @@ void ReadoutGroupTest::resetButtons() {
 }
 
 void ReadoutGroupTest::resetsTouchOnlyTheirOwnPanel_data() {
-    QTest::addColumn<QString>("button");  // clicked, or empty for the key
-    QTest::addColumn<int>("key");         // pressed with Alt on the window
+    QTest::addColumn<QString>("button");  // the button, or empty for the access key
+    QTest::addColumn<int>("key");         // with a button: pressed while it has the focus
+                                          // (0: clicked); alone: pressed with Alt
     QTest::addColumn<int>("panel");       // the panel that resets
-    QTest::newRow("Reset_BTN click") << "Reset_BTN" << 0 << 1;
-    QTest::newRow("Alt+R") << "" << int(Qt::Key_R) << 1;
-    QTest::newRow("Reset2_BTN click") << "Reset2_BTN" << 0 << 2;
-    QTest::newRow("Alt+S") << "" << int(Qt::Key_S) << 2;
+    const std::pair<const char*, Qt::Key> focusKeys[] = {
+        {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& [button, accessKey, panel] :
+         {std::tuple("Reset_BTN", Qt::Key_R, 1), std::tuple("Reset2_BTN", Qt::Key_S, 2)}) {
+        QTest::addRow("%s click", button) << button << 0 << panel;
+        QTest::addRow("Alt+%c", char(accessKey)) << "" << int(accessKey) << panel;
+        for (const auto& [keyName, key] : focusKeys) {
+            QTest::addRow("%s %s", button, keyName) << button << int(key) << panel;
+        }
+    }
 }
 
 void ReadoutGroupTest::resetsTouchOnlyTheirOwnPanel() {
@@ -179,6 +188,9 @@ void ReadoutGroupTest::resetsTouchOnlyTheirOwnPanel() {
     PickBoth();
     if (button.isEmpty()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    } else if (key != 0) {
+        Find(button)->setFocus();
+        QTest::keyClick(Find(button), Qt::Key(key));
     } else {
         Click(button);
     }
