@@ -1,13 +1,89 @@
 #include "window/application.h"
 
 #include <QApplication>
+#include <QList>
+#include <QRegularExpression>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 
 namespace ringmark {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;  // Qt's categories are static strings
+    QString text;
+};
+QList<HeldMessage> held;
+bool holding = false;
+
+// What the program tried to reach, from the platform Qt reported failing.
+QString TriedDisplay() {
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+    for (const HeldMessage& message : held) {
+        const QRegularExpressionMatch match = named.match(message.text);
+        if (match.hasMatch()) platform = match.captured(1);
+    }
+    if (platform.startsWith(QLatin1String("xcb"))) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty() ? QStringLiteral("X11, but DISPLAY is not set")
+                                 : QStringLiteral("the X11 display \"%1\"").arg(display);
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("the Wayland display \"%1\"")
+            .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    }
+    return QStringLiteral("the \"%1\" platform").arg(platform);
+}
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.append({type, context.category, text});
+        return;
+    }
+    const QString line =
+        QStringLiteral("ringmark: needs a graphical display and could not open one (tried %1)")
+            .arg(TriedDisplay());
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void ExitPlainlyWithoutDisplay() {
+    qInstallMessageHandler(HoldBack);
+    holding = true;
+}
 
 void ConfigureApplication() {
+    if (holding) {
+        qInstallMessageHandler(nullptr);
+        holding = false;
+        for (const HeldMessage& message : held) {
+            const QMessageLogger logger(nullptr, 0, nullptr, message.category);
+            const QByteArray text = message.text.toUtf8();
+            switch (message.type) {
+                case QtDebugMsg:
+                    logger.debug("%s", text.constData());
+                    break;
+                case QtInfoMsg:
+                    logger.info("%s", text.constData());
+                    break;
+                case QtWarningMsg:
+                    logger.warning("%s", text.constData());
+                    break;
+                default:
+                    logger.critical("%s", text.constData());
+                    break;
+            }
+        }
+        held.clear();
+    }
     QApplication::setApplicationName(QStringLiteral("ringmark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ringmark"));
+    // No display name: Qt would append it to every window title.
     QApplication::setDesktopFileName(QStringLiteral("org.ringmark.Ringmark"));
     // The same look on every desktop, so the designed colours and sizes hold.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

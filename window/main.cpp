@@ -4,6 +4,7 @@
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
+    ringmark::ExitPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     ringmark::ConfigureApplication();
     ringmark::MainWindow window;

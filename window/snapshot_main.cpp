@@ -30,6 +30,7 @@ void Click(QWidget* target) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ringmark::ExitPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     ringmark::ConfigureApplication();
     QTextStream err(stderr);
