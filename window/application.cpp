@@ -21,10 +21,18 @@ bool holding = false;
 // What the program tried to reach, from the platform Qt reported failing.
 QString TriedDisplay() {
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
-    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+    bool missing = false;
+    static const QRegularExpression named(
+        QStringLiteral("(Could not find )?the Qt platform plugin \"([^\"]+)\""));
     for (const HeldMessage& message : held) {
         const QRegularExpressionMatch match = named.match(message.text);
-        if (match.hasMatch()) platform = match.captured(1);
+        if (!match.hasMatch()) continue;
+        missing = !match.captured(1).isEmpty();
+        platform = match.captured(2);
+    }
+    if (missing) {
+        return QStringLiteral("the \"%1\" platform, whose Qt plugin is not installed")
+            .arg(platform);
     }
     if (platform.startsWith(QLatin1String("xcb"))) {
         const QString display = qEnvironmentVariable("DISPLAY");

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
@@ -70,7 +71,12 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(PxRound(kClientWidth), PxRound(kClientHeight));
     setFont(DialogFont());
-    SetRoleColor(this, QPalette::Window, kBackground);
+    // Every colour is part of the design: a dark or high-contrast desktop
+    // palette would put light text on the light green background. The
+    // style's own palette sets every role, so none is inherited.
+    QPalette colors = style()->standardPalette();
+    colors.setColor(QPalette::Window, kBackground);
+    setPalette(colors);
     setAutoFillBackground(true);
 
     fourBandFrame_ = new ColorCodeFrame(fourBand_, this);

@@ -50,6 +50,7 @@ class MainWindowTest : public WindowFixture {
     void clockRepaintsOnlyWhenItsTextChanges();
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
+    void darkDesktopPaletteStaysOutside();
     void rightToLeftKeepsTheLayout_data();
     void rightToLeftKeepsTheLayout();
     void randomClicksKeepWindowAndPanelsInAgreement();
@@ -165,6 +166,35 @@ void MainWindowTest::noCaptionIsClipped() {
         ++checked;
     }
     QVERIFY(checked > 50);
+}
+
+void MainWindowTest::darkDesktopPaletteStaysOutside() {
+    // A dark desktop theme: light text on dark ground.
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(230, 230, 230), QColor(40, 40, 40));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    MainWindow other([] { return fakeNow; });
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+
+    const auto darkText = [&other](const char* name, QPalette::ColorRole role) {
+        const QColor color = other.findChild<QWidget*>(name)->palette().color(role);
+        QVERIFY2(qGray(color.rgb()) < 80,
+                 qPrintable(QStringLiteral("%1: %2").arg(name, color.name())));
+    };
+    darkText("Black_LBL", QPalette::WindowText);
+    darkText("Label15", QPalette::WindowText);
+    darkText("Ohm_TXT", QPalette::Text);
+    darkText("Reset_BTN", QPalette::ButtonText);
+    QCOMPARE(other.findChild<QWidget*>("Ohm_TXT")->palette().color(QPalette::Base),
+             QColor(200, 213, 200));
+    // A dash of the four-band tolerance column, painted in the window-text colour.
+    const QImage frame = other.findChild<QWidget*>("Band4Code_FRM")->grab().toImage();
+    QCOMPARE(frame.pixelColor(2880 / 15 + 8, 2640 / 15), QColor(Qt::black));
 }
 
 void MainWindowTest::rightToLeftKeepsTheLayout_data() {

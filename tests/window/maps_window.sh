@@ -32,6 +32,12 @@ for property in _NET_WM_NAME WM_NAME; do
     fi
 done
 
+# Task bars show its icon; desktops match it to the menu entry by class.
+xprop -id "$id" _NET_WM_ICON | grep -q "Icon (64 x 64)" || {
+    echo "no 64 x 64 window icon"
+    status=1
+}
+
 # Where it settles: the window manager frames it and may move it once more.
 geometry() {
     info=$(xwininfo -id "$id")

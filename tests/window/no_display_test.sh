@@ -30,5 +30,6 @@ no DISPLAY|
 a DISPLAY nobody serves|DISPLAY=:$n
 Wayland without a compositor|QT_QPA_PLATFORM=wayland
 Wayland display that does not exist|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-0
+a platform whose plugin is not installed|QT_QPA_PLATFORM=directfb
 CASES
 exit $failed
