@@ -8,7 +8,7 @@ namespace ringmark {
 void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("ringmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ringmark"));
-    QApplication::setDesktopFileName(QStringLiteral("org.ringmark.Ringmark"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ringmark.ringmark"));
     // The same look on every desktop, so the designed colours and sizes hold.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);

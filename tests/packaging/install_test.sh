@@ -9,7 +9,7 @@ trap 'rm -rf "$stage"' EXIT
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
-id=org.ringmark.Ringmark
+id=org.ringmark.ringmark
 expected=$(mktemp)
 actual=$(mktemp)
 {
@@ -37,5 +37,12 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 desktop-file-validate "$stage/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$id.metainfo.xml"
+# The whole tree, so the metainfo's id, desktop entry and icon must agree.
+# Any remark fails, down to the pedantic ones.
+remarks=$(appstreamcli validate-tree --pedantic --no-net "$stage" 2>&1) || true
+if echo "$remarks" | grep -qE '^ *[EWIP]: '; then
+    echo "$remarks"
+    echo "appstreamcli has remarks on the installed metainfo"
+    exit 1
+fi
 echo "install layout, desktop entry and metainfo are valid"
