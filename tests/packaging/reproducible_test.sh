@@ -1,23 +1,25 @@
 #!/bin/sh
-# Builds the .deb twice from the last commit, in two fresh clones in
-# folders of different names, at different times and under different
-# umasks, and checks that the two packages are byte-identical and that
-# every time stamp in them is the commit's.
-#   reproducible_test.sh SOURCE_DIR
+# Builds the .deb of the last commit again, in a fresh clone in another
+# folder and at another time, and checks that it is byte-identical to the
+# package the build folder made (DEB_DIR, the deb_builds fixture) and that
+# every time stamp in it is the commit's. Where the work tree has
+# uncommitted changes, the build folder's package is not the commit's, so
+# the commit is built in two clones instead.
+#   reproducible_test.sh SOURCE_DIR DEB_DIR
+# Both builds run under this process's umask: the .deb's outer archive
+# records the modes its members were written with (dpkg-buildpackage, too,
+# builds under one fixed umask, 022).
 set -eu
 source=$1
+deb_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 commit=$(git -C "$source" rev-parse HEAD)
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
-if [ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]; then
-    echo "note: this checks commit $commit; uncommitted changes are not part of it"
-fi
 
-package() {  # package FOLDER UMASK: prints the path of the .deb
+package() {  # package FOLDER: builds the commit there, prints the .deb's path
     (
-        umask "$2"
         git clone --quiet --no-hardlinks "$source" "$1"
         git -C "$1" checkout --quiet --detach "$commit"
         cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGMARK_BENCH=OFF \
@@ -32,19 +34,27 @@ package() {  # package FOLDER UMASK: prints the path of the .deb
     }
     ls "$1"/build/ringmark_*.deb
 }
-first=$(package "$work/a" 022)
-second=$(package "$work/second-checkout" 077)
+
+if [ -z "$(git -C "$source" status --porcelain --untracked-files=no)" ]; then
+    first=$(ls "$deb_dir"/ringmark_*.deb)
+    echo "comparing the build folder's package with one built in a fresh clone"
+else
+    echo "the work tree has uncommitted changes: building commit $commit in two clones"
+    first=$(package "$work/a")
+fi
+second=$(package "$work/second-checkout")
 
 if ! cmp "$first" "$second"; then
     # Show where they part: the archive members, the data listing, the files.
-    for deb in "$first" "$second"; do
-        mkdir "$deb.x" "$deb.x/data"
-        (cd "$deb.x" && ar x "$deb" && tar -xzf data.tar.gz -C data)
-        TZ=UTC ar tv "$deb" >"$deb.members"
-        dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv >>"$deb.members"
+    for side in first second; do
+        eval deb=\$$side
+        mkdir -p "$work/$side/data"
+        (cd "$work/$side" && ar x "$deb" && tar -xzf data.tar.gz -C data)
+        TZ=UTC ar tv "$deb" >"$work/$side.members"
+        dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv >>"$work/$side.members"
     done
-    diff "$first.members" "$second.members" || true
-    diff -r "$first.x/data" "$second.x/data" || true
+    diff "$work/first.members" "$work/second.members" || true
+    diff -r "$work/first/data" "$work/second/data" || true
     echo "two builds of commit $commit gave different packages"
     exit 1
 fi
