@@ -31,7 +31,9 @@ run() {  # run NAME COMMAND...: the program must quit by itself after its first 
 instructions() {  # instructions NAME PROGRAM: prints the count
     run "$1" "$valgrind" --tool=callgrind --callgrind-out-file="$work/$1.out" "$2"
     # The count must cover a painted frame, not a quit before the paint.
-    grep -q '^fn=.*QWidgetPrivate::drawWidget' "$work/$1.out" || {
+    # (callgrind names each function once, where it first appears: as the
+    # running function, fn=, or as a callee, cfn=.)
+    grep -q '^c\{0,1\}fn=.*QWidgetPrivate::drawWidget' "$work/$1.out" || {
         echo "$1 quit without painting its window" >&2
         exit 1
     }
