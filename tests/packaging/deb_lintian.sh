@@ -4,7 +4,7 @@
 #   deb_lintian.sh DEB_DIR
 set -eu
 deb=$(ls "$1"/ringmark_*.deb)
-report=$(lintian --pedantic --info --no-tag-display-limit "$deb" 2>&1) || true
+report=$(lintian --pedantic --info --tag-display-limit 0 "$deb" 2>&1) || true
 echo "$report"
 if echo "$report" | grep -qE '^[EW]: '; then
     echo "lintian reports errors or warnings on $(basename "$deb")"
