@@ -92,7 +92,7 @@ void ConfigureApplication() {
     }
     QApplication::setApplicationName(QStringLiteral("ringmark"));
     // No display name: Qt would append it to every window title.
-    QApplication::setDesktopFileName(QStringLiteral("org.ringmark.Ringmark"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ringmark.ringmark"));
     // The same look on every desktop, so the designed colours and sizes hold.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);

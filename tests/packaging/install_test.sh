@@ -1,15 +1,18 @@
 #!/bin/sh
 # Installs the build into a temporary DESTDIR and checks that exactly the
-# expected files arrive and that the desktop entry and the metainfo validate.
-#   install_test.sh BUILD_DIR
+# expected files arrive, that the desktop entry, the metainfo and the manual
+# page pass their validators without a single remark, and that every file
+# that names a version names the project's.
+#   install_test.sh BUILD_DIR VERSION
 set -eu
 build=$1
+version=$2
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
-id=org.ringmark.Ringmark
+id=org.ringmark.ringmark
 expected=$(mktemp)
 actual=$(mktemp)
 {
@@ -17,6 +20,8 @@ actual=$(mktemp)
     echo /usr/share/applications/$id.desktop
     echo /usr/share/metainfo/$id.metainfo.xml
     echo /usr/share/doc/ringmark/copyright
+    echo /usr/share/doc/ringmark/changelog.gz
+    echo /usr/share/man/man1/ringmark.1.gz
     echo /usr/share/icons/hicolor/scalable/apps/$id.svg
     for size in 16 22 24 32 48 64 128 256; do
         echo /usr/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -37,5 +42,31 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 desktop-file-validate "$stage/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$id.metainfo.xml"
-echo "install layout, desktop entry and metainfo are valid"
+# The whole tree, so the metainfo's id, desktop entry and icon must agree.
+# Any remark fails, down to the pedantic ones.
+remarks=$(appstreamcli validate-tree --pedantic --no-net "$stage" 2>&1) || true
+if echo "$remarks" | grep -qE '^ *[EWIP]: '; then
+    echo "$remarks"
+    echo "appstreamcli has remarks on the installed metainfo"
+    exit 1
+fi
+
+# The manual page renders without a complaint from groff or man.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$stage/usr/share/man/man1/ringmark.1.gz" 2>&1 >/dev/null)
+if [ -n "$man_warnings" ]; then
+    echo "$man_warnings"
+    echo "the manual page has formatting problems"
+    exit 1
+fi
+
+# The version is written once, in CMake; everything that names it agrees.
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$stage/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
+man_version=$(zcat "$stage/usr/share/man/man1/ringmark.1.gz" | sed -n 's/^\.TH .*"Ringmark \([^"]*\)".*/\1/p')
+changelog_version=$(zcat "$stage/usr/share/doc/ringmark/changelog.gz" | sed -n '1s/^ringmark (\([^)]*\)).*/\1/p')
+for found in "metainfo release:$release" "manual page:$man_version" "changelog:$changelog_version"; do
+    if [ "${found#*:}" != "$version" ]; then
+        echo "the ${found%%:*} names version '${found#*:}', the project is $version"
+        exit 1
+    fi
+done
+echo "install layout, desktop entry, metainfo and manual page are valid; all name version $version"

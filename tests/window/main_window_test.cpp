@@ -293,7 +293,7 @@ void MainWindowTest::randomClicksKeepWindowAndPanelsInAgreement() {
     };
 
     const qsizetype objectsBefore = window().findChildren<QObject*>().size();
-    long residentAfterWarmUp = 0;
+    [[maybe_unused]] long residentAfterWarmUp = 0;  // read only where the growth check runs
     for (int op = 0; op < kOperations; ++op) {
         if (op == kWarmUp) residentAfterWarmUp = ResidentKb();
         if (pick(99) == 0) {

@@ -1,0 +1,16 @@
+# Read by cpack before it builds the package (CPACK_PROJECT_CONFIG_FILE).
+# CPack stamps every file, directory and archive member of the .deb with
+# SOURCE_DATE_EPOCH when it is set. Unless the caller set it, it is the time
+# of the last commit, read now so that a new commit needs no new configure
+# run; outside a git checkout, the newest release in CHANGELOG.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    execute_process(
+        COMMAND git -C "${CPACK_RINGMARK_SOURCE_DIR}" log -1 --format=%ct
+        OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE git_status ERROR_QUIET)
+    if(git_status EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
+        set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
+    else()
+        set(ENV{SOURCE_DATE_EPOCH} ${CPACK_RINGMARK_RELEASE_EPOCH})
+    endif()
+endif()

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Builds the Debian package from the build's CPack configuration into
+# OUT_DIR, for the package tests that use it, and checks its name and its
+# control fields.
+#   deb_build.sh BUILD_DIR OUT_DIR VERSION
+set -eu
+build=$1
+out=$2
+version=$3
+rm -rf "$out"
+mkdir -p "$out"
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log"
+    exit 1
+fi
+deb="$out/ringmark_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || {
+    echo "cpack made no $(basename "$deb"):"
+    ls "$out"
+    exit 1
+}
+echo "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
+dpkg-deb --field "$deb" Package Version Section Maintainer Depends
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || {
+    echo "the package's Version is not the project's $version"
+    exit 1
+}
+dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || {
+    echo "Depends lacks the Qt libraries: shlibdeps did not run"
+    exit 1
+}
