@@ -109,7 +109,9 @@ void MainWindow::BuildInfoAndClock() {
     clockLine_->setObjectName("Label15");
     clockLine_->setGeometry(TwipsRect(6840, 6480, 3255, 255));
     clockLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    clockLine_->setAccessibleName(QStringLiteral("Date and time"));
+    // No accessible name of its own: a label's text is its name, so screen
+    // readers read the date and time themselves, tick by tick.
+    clockLine_->setAccessibleDescription(QStringLiteral("Date and time"));
     // Opaque, so its once-a-second repaint does not repaint the window and
     // the note beneath it as well.
     clockLine_->setAutoFillBackground(true);
