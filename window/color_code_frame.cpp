@@ -226,7 +226,8 @@ ColorCodeFrame::ColorCodeFrame(BandPanel& panel, QWidget* parent)
     const FrameDesign& design = DesignFor(panel.Kind());
     setObjectName(design.name);
     setTitle(design.caption);
-    setAccessibleName(QStringLiteral("%1 color code").arg(design.caption).trimmed());
+    setAccessibleName(
+        QStringLiteral("%1 color code").arg(QString::fromLatin1(design.caption).trimmed()));
     BuildDrawingAndStripes();
     BuildHeadings();
     BuildSwatchGrid();
