@@ -193,7 +193,7 @@ void MainWindowTest::randomClicksKeepWindowAndPanelsInAgreement() {
     };
 
     const qsizetype objectsBefore = window().findChildren<QObject*>().size();
-    long residentAfterWarmUp = 0;
+    [[maybe_unused]] long residentAfterWarmUp = 0;  // compared only without AddressSanitizer
     for (int op = 0; op < kOperations; ++op) {
         if (op == kWarmUp) residentAfterWarmUp = ResidentKb();
         if (pick(99) == 0) {
