@@ -64,25 +64,23 @@ std::string Take(gchar* text) {
     return copy;
 }
 
+// One text property of an object, read afresh from the program.
+std::string Read(gchar* (*getter)(AtspiAccessible*, GError**), AtspiAccessible* object,
+                 const char* what) {
+    GError* error = nullptr;
+    std::string value = Take(getter(object, &error));
+    Check(error, what);
+    return value;
+}
+
 std::string Name(AtspiAccessible* object) {
-    GError* error = nullptr;
-    std::string name = Take(atspi_accessible_get_name(object, &error));
-    Check(error, "name");
-    return name;
+    return Read(atspi_accessible_get_name, object, "name");
 }
-
 std::string Description(AtspiAccessible* object) {
-    GError* error = nullptr;
-    std::string description = Take(atspi_accessible_get_description(object, &error));
-    Check(error, "description");
-    return description;
+    return Read(atspi_accessible_get_description, object, "description");
 }
-
 std::string Role(AtspiAccessible* object) {
-    GError* error = nullptr;
-    std::string role = Take(atspi_accessible_get_role_name(object, &error));
-    Check(error, "role");
-    return role;
+    return Read(atspi_accessible_get_role_name, object, "role");
 }
 
 bool Showing(AtspiAccessible* object) {
