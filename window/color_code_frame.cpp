@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "window/clickable_label.h"
+#include "window/caption_button.h"
 #include "window/color_swatch.h"
 #include "window/fonts.h"
 #include "window/role_color.h"
@@ -223,7 +223,8 @@ ColorCodeFrame::ColorCodeFrame(BandPanel& panel, QWidget* parent)
     const FrameDesign& design = DesignFor(panel.Kind());
     setObjectName(design.name);
     setTitle(design.caption);
-    setAccessibleName(QStringLiteral("%1 color code").arg(design.caption).trimmed());
+    setAccessibleName(
+        QStringLiteral("%1 color code").arg(QString::fromLatin1(design.caption).trimmed()));
     BuildDrawingAndStripes();
     BuildHeadings();
     BuildSwatchGrid();
@@ -322,13 +323,13 @@ void ColorCodeFrame::BuildColorNames() {
     if (!fourBand) return;
 
     // A four-band resistor may have no tolerance band at all.
-    auto* none = new ClickableLabel(QStringLiteral("None Color"), this);
+    auto* none = new CaptionButton(QStringLiteral("None Color"), this);
     none->setObjectName("NoneColor");
     none->setGeometry(ToRect(kNoneColorPlace));
     none->setToolTip(QStringLiteral("No tolerance band"));
     none->setAccessibleName(QStringLiteral("None Color, no tolerance band, four-band"));
     BandPanel& panel = panel_;
-    connect(none, &ClickableLabel::clicked, this, [&panel] { panel.PickTolerance(NoneColor); });
+    connect(none, &QAbstractButton::clicked, this, [&panel] { panel.PickTolerance(NoneColor); });
 }
 
 void ColorCodeFrame::ShowStripe(int stripe, Rgb color) {

@@ -118,7 +118,9 @@ void MainWindow::BuildInfoAndClock() {
     clockLine_->setGeometry(TwipsRect(6840, 6480, 3255, 255));
     // Flush right even when the locale writes the date right to left.
     clockLine_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
-    clockLine_->setAccessibleName(QStringLiteral("Date and time"));
+    // No accessible name of its own: a label's text is its name, so screen
+    // readers read the date and time themselves, tick by tick.
+    clockLine_->setAccessibleDescription(QStringLiteral("Date and time"));
     // Opaque, so its once-a-second repaint does not repaint the window and
     // the note beneath it as well.
     clockLine_->setAutoFillBackground(true);

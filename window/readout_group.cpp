@@ -1,11 +1,9 @@
 #include "window/readout_group.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
-#include <algorithm>
-#include <cstdlib>
 #include <span>
 
 #include "window/fonts.h"
@@ -50,6 +48,8 @@ struct LabelDesign {
     Twins fourBand, fiveBand;  // a nullptr name: the group has no such label
     int width, height;
     Look look;
+    // For screen readers, where the caption read aloud means nothing.
+    const char* spoken = nullptr;
 };
 constexpr LabelDesign kLabels[] = {
     {"Value", {"Value_LBL", {4440, 360}}, {"Value2_LBL", {4680, 3480}}, 495, 255, Look::Centered},
@@ -68,12 +68,27 @@ constexpr LabelDesign kLabels[] = {
      255,
      255,
      Look::Plain},
-    // The arrows point from each group at its own frame.
-    {"<<<<<", {"Label14", {4050, 2520}}, {nullptr, {}}, 450, 195, Look::Centered},
-    {">>>>>", {nullptr, {}}, {"Label13", {5640, 5640}}, 450, 195, Look::Plain},
+    // The arrows point from each group at its own frame. Read aloud they
+    // would be strings of "less than" signs; their names say what they show.
+    {"<<<<<",
+     {"Label14", {4050, 2520}},
+     {nullptr, {}},
+     450,
+     195,
+     Look::Centered,
+     "Points to the four-band panel"},
+    {">>>>>",
+     {nullptr, {}},
+     {"Label13", {5640, 5640}},
+     450,
+     195,
+     Look::Plain,
+     "Points to the five-band panel"},
 };
 
 // The outline: three one-pixel lines in #E0E0E0, end points as designed.
+// They are painted, not widgets: as widgets they would be nameless objects
+// that screen readers stop at.
 struct LineDesign {
     const char* name;
     int x1, y1, x2, y2;
@@ -124,15 +139,9 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
         return TwipsRect(x - group.origin.x, y - group.origin.y, width, height);
     };
 
-    for (const LineDesign& l : group.outline) {
-        auto* line = new QFrame(this);
-        line->setObjectName(l.name);
-        line->setGeometry(local(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::abs(l.x2 - l.x1),
-                                std::abs(l.y2 - l.y1))
-                              .adjusted(0, 0, 1, 1));
-        line->setAutoFillBackground(true);
-        SetRoleColor(line, QPalette::Window, kOutlineColor);
-    }
+    const auto at = [&](int x, int y) { return local(x, y, 0, 0).topLeft(); };
+
+    for (const LineDesign& l : group.outline) outline_.emplace_back(at(l.x1, l.y1), at(l.x2, l.y2));
 
     for (const LabelDesign& design : kLabels) {
         const Twins& twin = fourBand ? design.fourBand : design.fiveBand;
@@ -143,6 +152,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
         label->setAlignment((design.look == Look::Centered ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignAbsolute | Qt::AlignTop);
         if (design.look == Look::Large) label->setFont(NamedFont(9.75));
+        if (design.spoken) label->setAccessibleName(design.spoken);
     }
 
     for (const BoxDesign& design : kBoxes) {
@@ -173,6 +183,12 @@ QList<QWidget*> ReadoutGroup::FocusChain() const {
     QList<QWidget*> chain(boxes_.begin(), boxes_.end());
     chain.append(reset_);
     return chain;
+}
+
+void ReadoutGroup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(kOutlineColor, 1));
+    painter.drawLines(outline_.data(), static_cast<int>(outline_.size()));
 }
 
 void ReadoutGroup::ShowText(Readout readout, std::string_view text) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QLine>
 #include <QList>
 #include <QWidget>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "model/band_panel.h"
 
@@ -28,9 +30,13 @@ class ReadoutGroup : public QWidget {
     // boxes, then the reset button.
     QList<QWidget*> FocusChain() const;
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     std::array<QLineEdit*, kReadoutCount> boxes_{};
     QPushButton* reset_ = nullptr;
+    std::vector<QLine> outline_;  // in this widget's pixels
 };
 
 }  // namespace ringmark

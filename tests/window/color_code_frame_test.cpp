@@ -9,6 +9,7 @@
 #include "tests/decimal_reference.h"
 #include "tests/window/window_fixture.h"
 #include "window/color_swatch.h"
+#include "window/role_color.h"
 
 namespace ringmark::testing {
 namespace {
@@ -98,6 +99,7 @@ class ColorCodeFrameTest : public WindowFixture {
     void everySwatchPaintsItsStripe_data();
     void everySwatchPaintsItsStripe();
     void noneColorBlendsIntoTheBody();
+    void noneColorLooksLikeALabelAndPressesLikeASwatch();
     void inertControlsDoNothing_data();
     void inertControlsDoNothing();
     void keysOnASwatchDoNothing();
@@ -194,6 +196,34 @@ void ColorCodeFrameTest::noneColorBlendsIntoTheBody() {
     ExpectPanelUntouched(2);
 }
 
+void ColorCodeFrameTest::noneColorLooksLikeALabelAndPressesLikeASwatch() {
+    auto* none = Find<QAbstractButton>("NoneColor");
+    QVERIFY(none);
+    // The same pixels as a plain label with that caption in its place, also
+    // where the desktop's button text colour differs from its window text.
+    SetRoleColor(none->parentWidget(), QPalette::ButtonText, Qt::red);
+    QLabel label(QStringLiteral("None Color"), none->parentWidget());
+    label.setGeometry(none->geometry());
+    label.show();
+    QCOMPARE(none->grab().toImage(), label.grab().toImage());
+    QCOMPARE(none->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(none->toolTip(), QStringLiteral("No tolerance band"));
+
+    // The action assistive tools offer on the swatches picks it like a click.
+    for (const QString& pick : ValuePicks(1)) Click(pick);
+    Click("Color149G");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(none);
+    QVERIFY(face && face->actionInterface());
+    QCOMPARE(face->role(), QAccessible::queryAccessibleInterface(Find("Color149G"))->role());
+    QVERIFY(
+        face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(StripeColor("ColorLine4"), QColor("#c9ad81"));
+    QCOMPARE(BoxText("Tolerance_TXT"), QStringLiteral("+/- 20"));
+    QCOMPARE(BoxText("Ohm_TXT"), QStringLiteral("4700"));
+    ExpectPanelUntouched(2);
+}
+
 void ColorCodeFrameTest::inertControlsDoNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("at");  // inside the control; null: its centre
@@ -224,12 +254,15 @@ void ColorCodeFrameTest::inertControlsDoNothing() {
 }
 
 void ColorCodeFrameTest::keysOnASwatchDoNothing() {
-    auto* swatch = Find<QAbstractButton>("Color114");
-    QCOMPARE(swatch->focusPolicy(), Qt::NoFocus);
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select}) {
-        QTest::keyClick(swatch, key);
+    for (const char* name : {"Color114", "NoneColor"}) {
+        auto* swatch = Find<QAbstractButton>(name);
+        QVERIFY(swatch);
+        QCOMPARE(swatch->focusPolicy(), Qt::NoFocus);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select}) {
+            QTest::keyClick(swatch, key);
+        }
+        ExpectPanelUntouched(1);
     }
-    ExpectPanelUntouched(1);
 }
 
 void ColorCodeFrameTest::geometry_data() {

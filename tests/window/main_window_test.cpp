@@ -273,8 +273,8 @@ void MainWindowTest::randomClicksKeepWindowAndPanelsInAgreement() {
     QList<QWidget*> targets;
     for (QAbstractButton* button : window().findChildren<QAbstractButton*>())
         targets.append(button);
-    targets.append(Find("NoneColor"));
     QCOMPARE(targets.size(), 78 + 2 + 1);  // swatches, reset buttons, None Color
+    QVERIFY(targets.contains(Find("NoneColor")));
     const std::pair<Qt::Key, const char*> accessKeys[] = {{Qt::Key_R, "Reset_BTN"},
                                                           {Qt::Key_S, "Reset2_BTN"}};
 

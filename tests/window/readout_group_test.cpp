@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -119,27 +121,44 @@ void ReadoutGroupTest::labels() {
 }
 
 void ReadoutGroupTest::outlines_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QLine>("twips");
-    QTest::newRow("Line23") << "Line23" << QLine(3960, 240, 6000, 240);
-    QTest::newRow("Line24") << "Line24" << QLine(6000, 2880, 6000, 240);
-    QTest::newRow("Line22") << "Line22" << QLine(3960, 2880, 6000, 2880);
-    QTest::newRow("Line21") << "Line21" << QLine(4200, 3360, 6240, 3360);
-    QTest::newRow("Line1") << "Line1" << QLine(4200, 3360, 4200, 6000);
-    QTest::newRow("Line20") << "Line20" << QLine(4200, 6000, 6240, 6000);
+    QTest::addColumn<QLine>("twips");  // in the window's client area
+    QTest::addColumn<bool>("drawn");   // false: the open side toward the frame
+    QTest::newRow("Line23") << QLine(3960, 240, 6000, 240) << true;
+    QTest::newRow("Line24") << QLine(6000, 2880, 6000, 240) << true;
+    QTest::newRow("Line22") << QLine(3960, 2880, 6000, 2880) << true;
+    QTest::newRow("four-band open side") << QLine(3960, 240, 3960, 2880) << false;
+    QTest::newRow("Line21") << QLine(4200, 3360, 6240, 3360) << true;
+    QTest::newRow("Line1") << QLine(4200, 3360, 4200, 6000) << true;
+    QTest::newRow("Line20") << QLine(4200, 6000, 6240, 6000) << true;
+    QTest::newRow("five-band open side") << QLine(6240, 3360, 6240, 6000) << false;
 }
 
+// The window's own pixels: every pixel of a line, ends included, in the
+// outline colour, and the pixels on either side of it not, so each line is
+// one pixel wide exactly where it was designed. An open side has no line
+// between its corners.
 void ReadoutGroupTest::outlines() {
-    QFETCH(QString, name);
     QFETCH(QLine, twips);
-    QWidget* line = Find(name);
-    QVERIFY(line);
-    const QRect span =
-        QRect(QPoint(std::min(twips.x1(), twips.x2()) / 15, std::min(twips.y1(), twips.y2()) / 15),
-              QPoint(std::max(twips.x1(), twips.x2()) / 15, std::max(twips.y1(), twips.y2()) / 15));
-    QCOMPARE(PlaceInWindow(line), span);
-    const QImage pixels = line->grab().toImage();
-    QCOMPARE(pixels.pixelColor(0, 0), QColor(224, 224, 224));
+    QFETCH(bool, drawn);
+    const QImage pixels = window().grab().toImage();
+    const QColor outline(224, 224, 224);
+    const QLine line(twips.p1() / 15, twips.p2() / 15);
+    const int length = std::max(std::abs(line.dx()), std::abs(line.dy()));
+    const QPoint step(line.dx() / length, line.dy() / length);
+    const QPoint side(step.y(), step.x());
+    const auto isOutline = [&](QPoint at) { return pixels.pixelColor(at) == outline; };
+    const auto where = [](QPoint at) {
+        return QStringLiteral("pixel %1,%2").arg(at.x()).arg(at.y()).toLatin1();
+    };
+    for (int i = 0; i <= length; ++i) {
+        const QPoint at = line.p1() + step * i;
+        const bool corner = i == 0 || i == length;
+        if (drawn) QVERIFY2(isOutline(at), where(at).constData());
+        if (corner) continue;
+        if (!drawn) QVERIFY2(!isOutline(at), where(at).constData());
+        QVERIFY2(!isOutline(at + side), where(at + side).constData());
+        QVERIFY2(!isOutline(at - side), where(at - side).constData());
+    }
 }
 
 void ReadoutGroupTest::resetButtons_data() {
