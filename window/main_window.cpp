@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -54,6 +56,16 @@ QIcon WindowIcon() {
     return icon;
 }
 
+// A plain widget reads as a nameless "filler" to screen readers; the
+// program's one window reads as a window with its title.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Clock clock, QWidget* parent)
@@ -62,6 +74,8 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
       locale_(TextLocale::FromEnvironment()),
       fourBand_(PanelKind::FourBand, locale_),
       fiveBand_(PanelKind::FiveBand, locale_) {
+    static const bool windowAccessible = (QAccessible::installFactory(WindowAccessible), true);
+    Q_UNUSED(windowAccessible);
     setObjectName("RingmarkToResistanceValue_FORM");
     setWindowTitle(QStringLiteral("Ringmark to Resistance Value Converter"));
     setWindowIcon(WindowIcon());

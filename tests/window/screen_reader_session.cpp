@@ -34,7 +34,9 @@ constexpr auto kEndTimeout = 20s;
 constexpr auto kPoll = 50ms;
 
 // Variables a developer's own desktop may have set, which would lead the
-// program or this process to another display, bus or toolkit setting.
+// program or this process to another display, bus or toolkit setting. The
+// locale and time zone variables are passed on: the tests compute what the
+// program must show in the same settings.
 constexpr const char* kForeignVariables[] = {
     "DISPLAY",
     "WAYLAND_DISPLAY",
@@ -46,10 +48,6 @@ constexpr const char* kForeignVariables[] = {
     "QT_SCALE_FACTOR",
     "XDG_RUNTIME_DIR",
     "GSETTINGS_BACKEND",
-    "LC_ALL",
-    "LANG",
-    "LANGUAGE",
-    "TZ",
 };
 
 bool IsForeign(const char* entry) {
@@ -182,10 +180,9 @@ ScreenReaderSession::ScreenReaderSession(const std::string& program) {
     for (char** entry = environ; *entry; ++entry) {
         if (!IsForeign(*entry)) environment_.emplace_back(*entry);
     }
-    // Known formats for the clock line; settings from memory, not from the
-    // developer's own desktop profile.
-    environment_.insert(environment_.end(), {"XDG_RUNTIME_DIR=" + dir_, "LC_ALL=C", "TZ=UTC",
-                                             "GSETTINGS_BACKEND=memory"});
+    // Settings from memory, not from the developer's own desktop profile.
+    environment_.insert(environment_.end(),
+                        {"XDG_RUNTIME_DIR=" + dir_, "GSETTINGS_BACKEND=memory"});
     try {
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe");

@@ -3,6 +3,9 @@
 // say is taken from the band model, driven here with the same picks.
 //
 //   screen_reader_test PATH_TO_RINGMARK [gtest options]
+//
+// The program runs in this process's locale and time zone settings (CTest
+// runs it in several), and the model says what it must show in them.
 
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
@@ -488,6 +491,14 @@ const Case kCases[] = {
 
 class ScreenReaderCaseTest : public ScreenReaderTest, public ::testing::WithParamInterface<Case> {};
 
+// A value as the table writes it ("4.7"), with the user's decimal
+// separator; tolerance texts are the same in every locale.
+std::string InLocale(std::string text, bool value) {
+    const std::size_t point = text.find('.');
+    if (value && point != std::string::npos) text.replace(point, 1, Locale().decimalSeparator);
+    return text;
+}
+
 TEST_P(ScreenReaderCaseTest, BoxesReadTheValueOfThePicks) {
     const Case& c = GetParam();
     for (const char* press : c.presses) PressAndCompare(press);
@@ -496,7 +507,7 @@ TEST_P(ScreenReaderCaseTest, BoxesReadTheValueOfThePicks) {
             kind == PanelKind::FourBand ? c.fourBand : c.fiveBand;
         const Program::Panel& panel = TheProgram().panels.at(kind);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            EXPECT_EQ(Text(panel.boxes[i].get()), texts[i])
+            EXPECT_EQ(Text(panel.boxes[i].get()), InLocale(texts[i], i < 3))
                 << PanelWord(kind) << " " << kQuantities[i];
     }
 }
@@ -505,6 +516,16 @@ INSTANTIATE_TEST_SUITE_P(Picks, ScreenReaderCaseTest, ::testing::ValuesIn(kCases
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.title);
                          });
+
+// The window itself reads as a window with its title, as task switchers and
+// screen readers announce it.
+TEST_F(ScreenReaderTest, TheWindowReadsAsAFrameWithItsTitle) {
+    const std::vector<Node>& tree = TheProgram().tree;
+    ASSERT_GT(tree.size(), 1u);
+    EXPECT_EQ(tree[1].parent, 0);
+    EXPECT_EQ(tree[1].role, "frame");
+    EXPECT_EQ(tree[1].name, "Ringmark to Resistance Value Converter");
+}
 
 // The clock line is read as the date and time it shows, and a reader that
 // comes back a moment later hears the new time.
@@ -567,10 +588,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PATH_TO_RINGMARK [gtest options]\n", argv[0]);
         return 2;
     }
-    // The same formats as the program's session, for the clock line.
-    setenv("LC_ALL", "C", 1);
-    setenv("TZ", "UTC", 1);
-    tzset();
+    // The program runs with this process's locale and time zone settings;
+    // the model computes what it must show in the same ones.
     ::testing::AddGlobalTestEnvironment(new ringmark::testing::SessionEnvironment(argv[1]));
     return RUN_ALL_TESTS();
 }
