@@ -93,6 +93,9 @@ void FitCaption(QWidget* widget) {
         option.initFrom(button);
         room =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    } else if (auto* caption = qobject_cast<QAbstractButton*>(widget)) {
+        text = caption->text();  // a caption that acts as a button; swatches have none
+        room = caption->contentsRect().size();
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         text = frame->title();
         room = frame->size();

@@ -24,8 +24,8 @@ QFont NamedFont(qreal pointSize);
 // machine may have none of the narrow ones.
 QFont FittedFont(QFont font, const QString& text, QSize room);
 
-// Fits the caption of `widget` (a label, a push button or a group box) into
-// the room it has; widgets without text are left alone.
+// Fits the caption of `widget` (a label, a button or a group box) into the
+// room it has; widgets without text are left alone.
 void FitCaption(QWidget* widget);
 
 // FitCaption for `root` and every widget inside it.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -157,7 +158,11 @@ void MainWindowTest::noCaptionIsClipped() {
     }
     for (const QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty()) continue;
-        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+        // A push button needs room for its frame; a caption (None Color) only
+        // for its text.
+        const int advance = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(qobject_cast<const QPushButton*>(button) ? advance < button->width()
+                                                          : advance <= button->width(),
                  qPrintable(button->objectName()));
         ++checked;
     }
