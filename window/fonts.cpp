@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -26,8 +25,10 @@ QString FirstInstalled(const QStringList& families) {
 // Below this the glyphs run together; a caption that still does not fit is
 // made smaller instead.
 constexpr int kNarrowestStretch = 65;
-constexpr qreal kSmallestPointSize = 5;
-constexpr qreal kPointSizeStep = 0.25;
+// Smaller goes in steps of 5 %, down to lines this many pixels high: the
+// limit is on the screen, whatever point size that takes at the font DPI.
+constexpr qreal kShrinkStep = 0.95;
+constexpr int kSmallestLineHeight = 7;
 
 const QStringList kDialogFamilies{"Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow",
                                   "Liberation Sans", "Arial"};
@@ -60,8 +61,12 @@ QFont FittedFont(QFont font, const QString& text, QSize room) {
         return metrics.ascent() + metrics.descent() > room.height();
     };
     const auto smaller = [&font] {
-        if (font.pointSizeF() <= kSmallestPointSize) return false;
-        font.setPointSizeF(font.pointSizeF() - kPointSizeStep);
+        if (QFontMetrics(font).height() <= kSmallestLineHeight) return false;
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * kShrinkStep)));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * kShrinkStep);
+        }
         return true;
     };
     while (tall(font) && smaller()) {
@@ -88,11 +93,10 @@ void FitCaption(QWidget* widget) {
         text = label->text();
         room = label->contentsRect().size();
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        // The style keeps a margin around a button's text.
         text = QString(button->text()).remove(QLatin1Char('&'));
-        QStyleOptionButton option;
-        option.initFrom(button);
-        room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        room = button->size() - QSize(2 * margin, margin);
     } else if (auto* caption = qobject_cast<QAbstractButton*>(widget)) {
         text = caption->text();  // a caption that acts as a button; swatches have none
         room = caption->contentsRect().size();

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <span>
 
 #include "window/fonts.h"
@@ -121,6 +123,11 @@ constexpr int kResetHeight = 375;
 constexpr int kGroupWidth = 2040;
 constexpr int kGroupHeight = 2640;
 
+// The blank a line edit keeps inside its frame, beside and above and below
+// its text.
+constexpr int kLineEditMargin = 2;
+constexpr int kLineEditLeading = 1;
+
 const QColor kBoxColor(200, 213, 200);
 const QColor kOutlineColor(224, 224, 224);
 
@@ -157,7 +164,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
 
     for (const BoxDesign& design : kBoxes) {
         const Twins& twin = fourBand ? design.fourBand : design.fiveBand;
-        auto* box = new QLineEdit(QStringLiteral("0"), this);
+        auto* box = new QLineEdit(this);
         box->setObjectName(twin.name);
         box->setGeometry(local(twin.place.x, twin.place.y, kBoxWidth, kBoxHeight));
         box->setReadOnly(true);
@@ -166,6 +173,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
         SetRoleColor(box, QPalette::Base, kBoxColor);
         box->setAccessibleName(QStringLiteral("%1 %2").arg(group.spoken, design.spoken));
         boxes_[static_cast<std::size_t>(design.readout)] = box;
+        SetBoxText(box, QStringLiteral("0"));
     }
 
     reset_ = new QPushButton(group.resetCaption, this);
@@ -192,7 +200,20 @@ void ReadoutGroup::paintEvent(QPaintEvent*) {
 }
 
 void ReadoutGroup::ShowText(Readout readout, std::string_view text) {
-    Box(readout)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    SetBoxText(Box(readout), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ReadoutGroup::SetBoxText(QLineEdit* box, const QString& text) {
+    // A box scrolls text too long for it and cuts it at the left, so that
+    // 9990000000 would read as 90000000: the font is fitted to the text.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QSize room = contents.size() - QSize(2 * kLineEditMargin, 0);
+    const QFont fitted = FittedFont(font(), text, room);
+    if (fitted != box->font()) box->setFont(fitted);
+    box->setText(text);
 }
 
 }  // namespace ringmark

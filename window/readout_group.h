@@ -34,6 +34,8 @@ class ReadoutGroup : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void SetBoxText(QLineEdit* box, const QString& text);
+
     std::array<QLineEdit*, kReadoutCount> boxes_{};
     QPushButton* reset_ = nullptr;
     std::vector<QLine> outline_;  // in this widget's pixels

@@ -158,10 +158,11 @@ void MainWindowTest::noCaptionIsClipped() {
     }
     for (const QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty()) continue;
-        // A push button needs room for its frame; a caption (None Color) only
-        // for its text.
-        const int advance = button->fontMetrics().horizontalAdvance(button->text());
-        QVERIFY2(qobject_cast<const QPushButton*>(button) ? advance < button->width()
+        // A push button's text stays clear of its bevel; a caption (None
+        // Color) needs room for its text alone.
+        const int advance =
+            button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&'));
+        QVERIFY2(qobject_cast<const QPushButton*>(button) ? advance + 8 <= button->width()
                                                           : advance <= button->width(),
                  qPrintable(button->objectName()));
         ++checked;
@@ -171,6 +172,27 @@ void MainWindowTest::noCaptionIsClipped() {
         ++checked;
     }
     QVERIFY(checked > 50);
+
+    // The longest values and tolerances: a box scrolls a text too long for
+    // it and cuts it at the left, which reads as another value. A box draws
+    // its text 3 pixels inside its left and right edges, and inside the
+    // frame's lines above and below.
+    for (const char* swatch : {"Color119", "Color129", "Color137", "Color149S", "Color219",
+                               "Color229", "Color239", "Color247", "Color256"}) {
+        Click(swatch);
+    }
+    QCOMPARE(BoxText("Ohm2_TXT"), QStringLiteral("9990000000"));
+    for (const QLineEdit* box : window().findChildren<QLineEdit*>()) {
+        const QFontMetrics metrics = box->fontMetrics();
+        QVERIFY2(metrics.horizontalAdvance(box->text()) <= box->width() - 6,
+                 qPrintable(box->objectName() + ": " + box->text()));
+        QVERIFY2(metrics.ascent() + metrics.descent() <= box->height() - 2,
+                 qPrintable(QStringLiteral("%1: %2 + %3 pixels high, font %4 pt")
+                                .arg(box->objectName())
+                                .arg(metrics.ascent())
+                                .arg(metrics.descent())
+                                .arg(box->font().pointSizeF())));
+    }
 }
 
 void MainWindowTest::darkDesktopPaletteStaysOutside() {
