@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "model/text_conversions.h"
@@ -171,15 +172,38 @@ void MainWindow::CenterOnScreen() {
     // Larger than the screen: keep the title bar and the left edge in reach.
     frame.moveLeft(std::max(frame.left(), room.left()));
     frame.moveTop(std::max(frame.top(), room.top()));
+    centeredAt_ = frame.topLeft();
     move(frame.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window placed by its position inside the frame does not move when
+    // it is framed; its first exposure is the moment to look.
+    if (!framed_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) CenterOnceFramed();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    CenterOnceFramed();
+}
+
+void MainWindow::CenterOnceFramed() {
     // The window manager's frame (title bar, borders) is known only once it
-    // has framed the window, which moves it; centre the whole frame then.
-    if (!frameCentered_ && frameGeometry().size() != size()) {
-        frameCentered_ = true;
+    // has framed the window. If the frame, or the window inside it, then
+    // sits where it was centred without the frame, centre it again, now
+    // whole. Anywhere else the user (-geometry) or the window manager has
+    // placed it, and it stays.
+    if (framed_ || frameGeometry().size() == size()) return;
+    framed_ = true;
+    if (windowHandle()) windowHandle()->removeEventFilter(this);
+    if (centeredAt_ &&
+        (frameGeometry().topLeft() == *centeredAt_ || geometry().topLeft() == *centeredAt_)) {
         CenterOnScreen();
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "model/band_panel.h"
 #include "model/text_locale.h"
@@ -36,7 +38,9 @@ class MainWindow : public QWidget {
     void CenterOnScreen();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Forwards one panel's reports to the frame and readout group that show it.
@@ -54,6 +58,7 @@ class MainWindow : public QWidget {
     void BuildInfoAndClock();
     void SetTabOrder();
     void RefreshClock();
+    void CenterOnceFramed();
 
     Clock clock_;
     TextLocale locale_;
@@ -69,7 +74,8 @@ class MainWindow : public QWidget {
     Mirror fiveBandMirror_{nullptr, nullptr};
     QLabel* clockLine_ = nullptr;
     QTimer* timer_ = nullptr;
-    bool frameCentered_ = false;
+    std::optional<QPoint> centeredAt_;  // where CenterOnScreen put the frame
+    bool framed_ = false;               // the window manager's frame is known
 };
 
 }  // namespace ringmark

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Starts the program given as $1 on the X display and checks that it maps a
+# Starts the program given as $1 (with the arguments that follow) on the X
+# display and checks that it maps a
 # window of 681 x 450 pixels whose title, as window managers and task bars
 # read it, is exactly "Ringmark to Resistance Value Converter". Prints where
 # the window's frame (title bar and borders included) came to rest:
@@ -7,7 +8,7 @@
 set -u
 title="Ringmark to Resistance Value Converter"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-"$1" &
+"$@" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 

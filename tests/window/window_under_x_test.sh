@@ -2,26 +2,35 @@
 # The real program on a real X server, without a window manager and under
 # openbox, on screens larger and smaller than the window: its title must be
 # exact, and its whole frame centred, or where it does not fit, its title
-# bar and left edge on screen.
+# bar and left edge on screen; a position given with -geometry is kept.
 #   window_under_x_test.sh RINGMARK
 set -u
 here=$(dirname "$0")
 ringmark=$1
 failed=0
-# window manager, screen
-for case in "none 1280x1024x24" "openbox 1280x1024x24" "openbox 800x400x24" "openbox 640x400x24"; do
-    set -- $case
-    wm=$1 screen=$2
+# window manager | screen | arguments | where the frame's top left must be
+# ("centred": centred where it fits, at the top or left edge where not)
+while IFS='|' read -r wm screen arguments expected; do
+    [ -n "$wm" ] || continue
     flag=""
     [ "$wm" = openbox ] && flag=--wm
-    out=$(sh "$here/../x_session.sh" $flag --screen "$screen" sh "$here/maps_window.sh" "$ringmark")
+    # shellcheck disable=SC2086 # the arguments are words
+    out=$(sh "$here/../x_session.sh" $flag --screen "$screen" \
+        sh "$here/maps_window.sh" "$ringmark" $arguments)
     status=$?
-    echo "$wm $screen: $out" | tr '\n' ' '
+    echo "$wm $screen $arguments: $out" | tr '\n' ' '
     echo
-    set -- $(echo "$out" | sed -n 's/^frame //p' | sed 's/ on / /')
     [ $status -eq 0 ] || failed=1
+    set -- $(echo "$out" | sed -n 's/^frame //p' | sed 's/ on / /')
     [ $# -eq 6 ] || { failed=1; continue; }
     fx=$1 fy=$2 fw=$3 fh=$4 sw=$5 sh=$6
+    if [ "$expected" != centred ]; then
+        if [ "$fx,$fy" != "$expected" ]; then
+            echo "  frame at $fx,$fy, not at $expected"
+            failed=1
+        fi
+        continue
+    fi
     # Centred where it fits (to the pixel: odd sizes round either way),
     # pinned to the top or left edge where it does not.
     for axis in "x $fx $fw $sw" "y $fy $fh $sh"; do
@@ -37,5 +46,13 @@ for case in "none 1280x1024x24" "openbox 1280x1024x24" "openbox 800x400x24" "ope
             failed=1
         fi
     done
-done
+done <<CASES
+none|1280x1024x24||centred
+openbox|1280x1024x24||centred
+openbox|800x400x24||centred
+openbox|640x400x24||centred
+none|1280x1024x24|-geometry +10+10|10,10
+openbox|1280x1024x24|-geometry +10+10|10,10
+openbox|1280x1024x24|-geometry 300x200|centred
+CASES
 exit $failed
