@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,10 +18,16 @@ struct HeldMessage {
 };
 QList<HeldMessage> held;
 bool holding = false;
+// The display options given on the command line, which win over the
+// environment.
+QString platformOption;
+QString displayOption;
 
 // What the program tried to reach, from the platform Qt reported failing.
 QString TriedDisplay() {
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+    QString platform = platformOption.isEmpty()
+                           ? qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))
+                           : platformOption;
     bool missing = false;
     static const QRegularExpression named(
         QStringLiteral("(Could not find )?the Qt platform plugin \"([^\"]+)\""));
@@ -28,14 +35,22 @@ QString TriedDisplay() {
         const QRegularExpressionMatch match = named.match(message.text);
         if (!match.hasMatch()) continue;
         missing = !match.captured(1).isEmpty();
-        platform = match.captured(2);
+        // Keep options such as "xcb:display=:1" when Qt names the same plugin.
+        if (match.captured(2) != platform.section(QLatin1Char(':'), 0, 0)) {
+            platform = match.captured(2);
+        }
     }
     if (missing) {
         return QStringLiteral("the \"%1\" platform, whose Qt plugin is not installed")
             .arg(platform);
     }
     if (platform.startsWith(QLatin1String("xcb"))) {
-        const QString display = qEnvironmentVariable("DISPLAY");
+        // -display, or -platform xcb:display=NAME, or DISPLAY.
+        static const QRegularExpression option(QStringLiteral("[:,]display=([^,]+)"));
+        const QRegularExpressionMatch inPlatform = option.match(platform);
+        const QString display = !displayOption.isEmpty() ? displayOption
+                                : inPlatform.hasMatch()  ? inPlatform.captured(1)
+                                                         : qEnvironmentVariable("DISPLAY");
         return display.isEmpty() ? QStringLiteral("X11, but DISPLAY is not set")
                                  : QStringLiteral("the X11 display \"%1\"").arg(display);
     }
@@ -59,37 +74,47 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     std::_Exit(1);
 }
 
+void ReleaseHeldMessages() {
+    if (!holding) return;
+    qInstallMessageHandler(nullptr);
+    holding = false;
+    for (const HeldMessage& message : held) {
+        const QMessageLogger logger(nullptr, 0, nullptr, message.category);
+        const QByteArray text = message.text.toUtf8();
+        switch (message.type) {
+            case QtDebugMsg:
+                logger.debug("%s", text.constData());
+                break;
+            case QtInfoMsg:
+                logger.info("%s", text.constData());
+                break;
+            case QtWarningMsg:
+                logger.warning("%s", text.constData());
+                break;
+            default:
+                logger.critical("%s", text.constData());
+                break;
+        }
+    }
+    held.clear();
+}
+
 }  // namespace
 
-void ExitPlainlyWithoutDisplay() {
+void ExitPlainlyWithoutDisplay(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray name = QByteArray(argv[i]).replace("--", "-");
+        if (name == "-platform") platformOption = QString::fromLocal8Bit(argv[i + 1]);
+        if (name == "-display") displayOption = QString::fromLocal8Bit(argv[i + 1]);
+    }
     qInstallMessageHandler(HoldBack);
     holding = true;
 }
 
 void ConfigureApplication() {
-    if (holding) {
-        qInstallMessageHandler(nullptr);
-        holding = false;
-        for (const HeldMessage& message : held) {
-            const QMessageLogger logger(nullptr, 0, nullptr, message.category);
-            const QByteArray text = message.text.toUtf8();
-            switch (message.type) {
-                case QtDebugMsg:
-                    logger.debug("%s", text.constData());
-                    break;
-                case QtInfoMsg:
-                    logger.info("%s", text.constData());
-                    break;
-                case QtWarningMsg:
-                    logger.warning("%s", text.constData());
-                    break;
-                default:
-                    logger.critical("%s", text.constData());
-                    break;
-            }
-        }
-        held.clear();
-    }
+    // Held until the event loop runs: creating and showing the window can
+    // still find that there is no screen.
+    if (holding) QTimer::singleShot(0, qApp, ReleaseHeldMessages);
     QApplication::setApplicationName(QStringLiteral("ringmark"));
     // No display name: Qt would append it to every window title.
     QApplication::setDesktopFileName(QStringLiteral("org.ringmark.ringmark"));

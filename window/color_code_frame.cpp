@@ -355,7 +355,9 @@ void ColorCodeFrame::paintEvent(QPaintEvent*) {
     painter.fillRect(caption, colors.color(QPalette::Window));
     const QColor windowText = colors.color(QPalette::WindowText);
     painter.setPen(windowText);
-    painter.drawText(caption, Qt::AlignCenter, title());
+    // Read left to right even in a right-to-left application (-reverse),
+    // as QLabel reads text by its own direction: "4 Band Ringmark".
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextForceLeftToRight, title());
 
     // The drawing lies under the leader lines, which reach onto its edges,
     // and under the stripes and labels, which are controls of their own.

@@ -4,7 +4,7 @@
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
-    ringmark::ExitPlainlyWithoutDisplay();
+    ringmark::ExitPlainlyWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     ringmark::ConfigureApplication();
     ringmark::MainWindow window;

@@ -30,7 +30,7 @@ void Click(QWidget* target) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    ringmark::ExitPlainlyWithoutDisplay();
+    ringmark::ExitPlainlyWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     ringmark::ConfigureApplication();
     QTextStream err(stderr);

@@ -236,6 +236,13 @@ void MainWindowTest::rightToLeftKeepsTheLayout_data() {
 void MainWindowTest::rightToLeftKeepsTheLayout() {
     QFETCH(QString, locale);
     QFETCH(bool, reversed);
+    // The frame captions as a left-to-right C-locale window draws them.
+    constexpr const char* kFrames[] = {"Band4Code_FRM", "Band5Code_FRM"};
+    const QRect kCaption(0, 0, 140, 14);
+    QImage captions[std::size(kFrames)];
+    for (std::size_t i = 0; i < std::size(kFrames); ++i) {
+        captions[i] = Find(kFrames[i])->grab(kCaption).toImage();
+    }
     qputenv("LC_ALL", locale.toUtf8());
     if (reversed) QApplication::setLayoutDirection(Qt::RightToLeft);
     const auto restore = qScopeGuard([] {
@@ -281,6 +288,11 @@ void MainWindowTest::rightToLeftKeepsTheLayout() {
     if (!reversed) {
         QVERIFY(other.findChild<QLabel*>("Label15")->text().isRightToLeft());
         QCOMPARE(other.findChild<QLineEdit*>("Ohm_TXT")->text(), QStringLiteral("4\u066b7"));
+    }
+    // Frame captions read as they do left to right ("4 Band Ringmark", not
+    // "Band Ringmark 4").
+    for (std::size_t i = 0; i < std::size(kFrames); ++i) {
+        QCOMPARE(other.findChild<QWidget*>(kFrames[i])->grab(kCaption).toImage(), captions[i]);
     }
     flushRight("Label15", 3);
     flushRight("Ohm_TXT", 8);

@@ -12,24 +12,28 @@ n=4100
 while [ -e "/tmp/.X11-unix/X$n" ] || xdpyinfo -display ":$n" >/dev/null 2>&1; do n=$((n + 1)); done
 
 failed=0
-# what is tried | environment
-while IFS='|' read -r what settings; do
+# what is tried | environment | arguments | what the line names
+while IFS='|' read -r what settings arguments names; do
     [ -n "$what" ] || continue
+    # shellcheck disable=SC2086 # settings and arguments are words
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-        XDG_RUNTIME_DIR="$work" $settings "$ringmark" >"$work/out" 2>"$work/err"
+        XDG_RUNTIME_DIR="$work" $settings "$ringmark" $arguments >"$work/out" 2>"$work/err"
     status=$?
     lines=$(wc -l <"$work/err")
     echo "$what: status $status: $(cat "$work/err")"
     if [ $status -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q "graphical display" "$work/err" ||
-        [ -s "$work/out" ]; then
-        echo "  expected exit status 1 and one line about the graphical display"
+        ! grep -qF -- "$names" "$work/err" || [ -s "$work/out" ]; then
+        echo "  expected exit status 1 and one line about the graphical display naming $names"
         failed=1
     fi
 done <<CASES
-no DISPLAY|
-a DISPLAY nobody serves|DISPLAY=:$n
-Wayland without a compositor|QT_QPA_PLATFORM=wayland
-Wayland display that does not exist|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-0
-a platform whose plugin is not installed|QT_QPA_PLATFORM=directfb
+no DISPLAY||| DISPLAY is not set
+a DISPLAY nobody serves|DISPLAY=:$n||":$n"
+-display nobody serves|DISPLAY=:0|-display :$n|":$n"
+-platform xcb:display= nobody serves||-platform xcb:display=:$n|":$n"
+Wayland without a compositor|QT_QPA_PLATFORM=wayland||"wayland-0"
+Wayland display that does not exist|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-0||"nowhere-0"
+a platform whose plugin is not installed|QT_QPA_PLATFORM=directfb||not installed
+a framebuffer console without a framebuffer|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0||"linuxfb
 CASES
 exit $failed
