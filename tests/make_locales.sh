@@ -10,9 +10,9 @@ set -eu
 out=$1
 shift
 mkdir -p "$out"
-for spec in "$@"; do
-    source=${spec%%:*}
-    rest=${spec#*:}
+for entry in "$@"; do
+    source=${entry%%:*}
+    rest=${entry#*:}
     charmap=${rest%%:*}
     name=${rest#*:}
     [ -f "$out/$name/LC_CTYPE" ] && continue
