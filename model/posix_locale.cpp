@@ -51,8 +51,8 @@ Conversion FindConversion(std::string_view pattern, char letter) {
 
 }  // namespace
 
-PosixLocale::PosixLocale(locale_t handle, std::string name)
-    : handle_(handle), name_(std::move(name)), codeset_(nl_langinfo_l(CODESET, handle)) {
+PosixLocale::PosixLocale(locale_t handle)
+    : handle_(handle), codeset_(nl_langinfo_l(CODESET, handle)) {
     utf8_ = IsUtf8Codeset(codeset_);
 }
 
@@ -61,7 +61,7 @@ PosixLocale::~PosixLocale() { freelocale(handle_); }
 std::shared_ptr<const PosixLocale> PosixLocale::Open(Category category, const std::string& name) {
     locale_t handle = newlocale(MaskOf(category), name.c_str(), static_cast<locale_t>(nullptr));
     if (!handle) return nullptr;
-    return std::shared_ptr<const PosixLocale>(new PosixLocale(handle, name));
+    return std::shared_ptr<const PosixLocale>(new PosixLocale(handle));
 }
 
 std::shared_ptr<const PosixLocale> PosixLocale::FromEnvironment(Category category) {

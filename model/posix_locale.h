@@ -30,8 +30,6 @@ class PosixLocale {
     PosixLocale(const PosixLocale&) = delete;
     PosixLocale& operator=(const PosixLocale&) = delete;
 
-    const std::string& Name() const { return name_; }
-
     // The decimal separator, as UTF-8 ("." when the locale names none).
     std::string DecimalSeparator() const;
     // strftime of `pattern`, as UTF-8.
@@ -45,11 +43,10 @@ class PosixLocale {
     static std::string WithSeconds(std::string pattern);
 
   private:
-    PosixLocale(locale_t handle, std::string name);
+    explicit PosixLocale(locale_t handle);
     std::string ToUtf8(std::string_view text) const;
 
     locale_t handle_;
-    std::string name_;
     bool utf8_;  // the codeset is UTF-8 (or plain ASCII)
     std::string codeset_;
 };

@@ -51,6 +51,9 @@ QFont NamedFont(qreal pointSize) {
     return font;
 }
 
+namespace {
+
+// `font` as FitFont fits it.
 QFont FittedFont(QFont font, const QString& text, QSize room) {
     // Whole pixels, as the label lays its text out.
     const auto wide = [&](const QFont& f) {
@@ -86,6 +89,8 @@ QFont FittedFont(QFont font, const QString& text, QSize room) {
     return font;
 }
 
+}  // namespace
+
 void FitCaption(QWidget* widget) {
     QString text;
     QSize room;
@@ -105,7 +110,11 @@ void FitCaption(QWidget* widget) {
         room = frame->size();
     }
     if (text.isEmpty()) return;
-    const QFont fitted = FittedFont(widget->font(), text, room);
+    FitFont(widget, widget->font(), text, room);
+}
+
+void FitFont(QWidget* widget, const QFont& base, const QString& text, QSize room) {
+    const QFont fitted = FittedFont(base, text, room);
     if (fitted != widget->font()) widget->setFont(fitted);
 }
 

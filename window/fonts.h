@@ -19,10 +19,10 @@ QFont DialogFont();
 // stands in.
 QFont NamedFont(qreal pointSize);
 
-// `font`, narrowed and if need be made smaller so that `text` fits `room`
-// on one line. The designed sizes leave no slack for wide fonts, and a
-// machine may have none of the narrow ones.
-QFont FittedFont(QFont font, const QString& text, QSize room);
+// Gives `widget` the font `base`, narrowed and if need be made smaller so
+// that `text` fits `room` on one line. The designed sizes leave no slack for
+// wide fonts, and a machine may have none of the narrow ones.
+void FitFont(QWidget* widget, const QFont& base, const QString& text, QSize room);
 
 // Fits the caption of `widget` (a label, a button or a group box) into the
 // room it has; widgets without text are left alone.

@@ -158,8 +158,7 @@ void MainWindow::RefreshClock() {
     // Ticks come twice a second; only a new text is worth a repaint.
     if (text == clockLine_->text()) return;
     // How long the line is depends on the locale; it is never cut.
-    const QFont fitted = FittedFont(font(), text, clockLine_->contentsRect().size());
-    if (fitted != clockLine_->font()) clockLine_->setFont(fitted);
+    FitFont(clockLine_, font(), text, clockLine_->contentsRect().size());
     clockLine_->setText(text);
 }
 

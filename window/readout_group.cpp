@@ -211,8 +211,7 @@ void ReadoutGroup::SetBoxText(QLineEdit* box, const QString& text) {
     option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     const QSize room = contents.size() - QSize(2 * kLineEditMargin, 0);
-    const QFont fitted = FittedFont(font(), text, room);
-    if (fitted != box->font()) box->setFont(fitted);
+    FitFont(box, font(), text, room);
     box->setText(text);
 }
 
