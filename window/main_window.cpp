@@ -175,6 +175,14 @@ void MainWindow::CenterOnScreen() {
     move(frame.topLeft());
 }
 
+void MainWindow::PlaceFrame(const FramePosition& position) {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    position_ = position;
+    // Offsets run to the edges of the whole screen, as in other X11 programs.
+    move(position.TopLeft(frameGeometry().size(), screen->virtualGeometry()));
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window placed by its position inside the frame does not move when
@@ -185,6 +193,16 @@ void MainWindow::showEvent(QShowEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) CenterOnceFramed();
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window manager may put any window full screen (openbox does, whatever
+    // the window's hints say): the window has one size and keeps its frame,
+    // so it returns to normal at once and the window manager restores it.
+    if (event->type() != QEvent::WindowStateChange) return;
+    constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & kResized) setWindowState(windowState() & ~kResized);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
@@ -201,8 +219,11 @@ void MainWindow::CenterOnceFramed() {
     if (framed_ || frameGeometry().size() == size()) return;
     framed_ = true;
     if (windowHandle()) windowHandle()->removeEventFilter(this);
-    if (centeredAt_ &&
-        (frameGeometry().topLeft() == *centeredAt_ || geometry().topLeft() == *centeredAt_)) {
+    // A position counted from the right or bottom needs the frame's size.
+    if (position_) {
+        PlaceFrame(*position_);
+    } else if (centeredAt_ && (frameGeometry().topLeft() == *centeredAt_ ||
+                               geometry().topLeft() == *centeredAt_)) {
         CenterOnScreen();
     }
 }
