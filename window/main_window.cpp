@@ -19,6 +19,7 @@
 #include "model/text_conversions.h"
 #include "window/color_code_frame.h"
 #include "window/fonts.h"
+#include "window/normal_state_keeper.h"
 #include "window/readout_group.h"
 #include "window/role_color.h"
 #include "window/twips.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(PxRound(kClientWidth), PxRound(kClientHeight));
+    new NormalStateKeeper(this, this);
     setFont(DialogFont());
     // Every colour is part of the design: a dark or high-contrast desktop
     // palette would put light text on the light green background. The
@@ -193,16 +195,6 @@ void MainWindow::showEvent(QShowEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) CenterOnceFramed();
     return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // A window manager may put any window full screen (openbox does, whatever
-    // the window's hints say): the window has one size and keeps its frame,
-    // so it returns to normal at once and the window manager restores it.
-    if (event->type() != QEvent::WindowStateChange) return;
-    constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (windowState() & kResized) setWindowState(windowState() & ~kResized);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
