@@ -13,7 +13,9 @@ probe=$2
 if [ "${3:-}" != --in-session ]; then
     failed=0
     # case | what is done (xdotool; places along the title bar count from
-    # the client area's left edge) | what the window then is
+    # the client area's left edge) | what the window then is.
+    # Qt's own title bar had its maximize button at 644, its minimize
+    # button at 621; the program's has minimize at 644, close to its right.
     while IFS='|' read -r name action expected; do
         [ -n "$name" ] || continue
         out=$(sh "$here/../x_session.sh" --screen 1280x800x24 \
@@ -47,7 +49,10 @@ cleanup() {
     rm -rf "$runtime"
 }
 trap cleanup EXIT
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=1280 \
+# The CPU renderer: Xvfb has no GPU. Newer westons name it with --renderer.
+renderer=--use-pixman
+weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
+XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so "$renderer" --width=1280 \
     --height=800 --socket=ringmark-test --idle-time=0 >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 output=""
