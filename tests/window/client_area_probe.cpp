@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection)) return 1;
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
@@ -71,6 +73,5 @@ int main(int argc, char** argv) {
         const unsigned color = x < width && y < height ? pixel(x, y) : 0;
         std::printf("%s #%06X\n", spot.name, color);
     }
-    xcb_disconnect(connection);
     return 0;
 }

@@ -80,7 +80,7 @@ settle() {
         last=$now
         sleep 0.2
     done
-    set -- $now 0 0 0 0
+    set -- ${now:-client none} 0 0 0 0
     x=$2 y=$3 width=$4 height=$5
 }
 settle
