@@ -6,7 +6,7 @@
 #
 # Xvfb picks a free display number itself (-displayfd), so suites running
 # side by side on one machine never race for a display. --wm also starts a
-# real window manager (openbox) and waits until it manages the screen.
+# real window manager (openbox) and waits until it manages windows.
 # COMMAND runs with DISPLAY set; the exit status is COMMAND's.
 set -eu
 wm=no
@@ -48,9 +48,11 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 if [ "$wm" = yes ]; then
     openbox --sm-disable >"$dir/wm.log" 2>&1 &
     manager=$!
-    # An EWMH window manager announces itself on the root window.
+    # openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it manages
+    # windows; a window mapped in between can stay unmanaged and unmapped.
+    # The client list, empty at first, is the last thing it sets up.
     for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "(WINDOW)" && break
         kill -0 "$manager" 2>/dev/null || { cat "$dir/wm.log" >&2; echo "openbox did not start" >&2; exit 1; }
         sleep 0.1
     done

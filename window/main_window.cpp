@@ -19,6 +19,7 @@
 #include "model/text_conversions.h"
 #include "window/color_code_frame.h"
 #include "window/fonts.h"
+#include "window/normal_state_keeper.h"
 #include "window/readout_group.h"
 #include "window/role_color.h"
 #include "window/twips.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(PxRound(kClientWidth), PxRound(kClientHeight));
+    new NormalStateKeeper(this, this);
     setFont(DialogFont());
     // Every colour is part of the design: a dark or high-contrast desktop
     // palette would put light text on the light green background. The
@@ -175,6 +177,14 @@ void MainWindow::CenterOnScreen() {
     move(frame.topLeft());
 }
 
+void MainWindow::PlaceFrame(const FramePosition& position) {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    position_ = position;
+    // Offsets run to the edges of the whole screen, as in other X11 programs.
+    move(position.TopLeft(frameGeometry().size(), screen->virtualGeometry()));
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window placed by its position inside the frame does not move when
@@ -201,8 +211,11 @@ void MainWindow::CenterOnceFramed() {
     if (framed_ || frameGeometry().size() == size()) return;
     framed_ = true;
     if (windowHandle()) windowHandle()->removeEventFilter(this);
-    if (centeredAt_ &&
-        (frameGeometry().topLeft() == *centeredAt_ || geometry().topLeft() == *centeredAt_)) {
+    // A position counted from the right or bottom needs the frame's size.
+    if (position_) {
+        PlaceFrame(*position_);
+    } else if (centeredAt_ && (frameGeometry().topLeft() == *centeredAt_ ||
+                               geometry().topLeft() == *centeredAt_)) {
         CenterOnScreen();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "model/band_panel.h"
 #include "model/text_locale.h"
+#include "window/frame_position.h"
 
 class QLabel;
 class QTimer;
@@ -36,6 +37,9 @@ class MainWindow : public QWidget {
     // Places the window, title bar and borders included, in the middle of
     // its screen's free area.
     void CenterOnScreen();
+    // Places the window's frame where the command line asked for it; again
+    // once the window manager has framed it and the frame's size is known.
+    void PlaceFrame(const FramePosition& position);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -74,8 +78,9 @@ class MainWindow : public QWidget {
     Mirror fiveBandMirror_{nullptr, nullptr};
     QLabel* clockLine_ = nullptr;
     QTimer* timer_ = nullptr;
-    std::optional<QPoint> centeredAt_;  // where CenterOnScreen put the frame
-    bool framed_ = false;               // the window manager's frame is known
+    std::optional<QPoint> centeredAt_;       // where CenterOnScreen put the frame
+    std::optional<FramePosition> position_;  // where PlaceFrame was asked to
+    bool framed_ = false;                    // the window manager's frame is known
 };
 
 }  // namespace ringmark

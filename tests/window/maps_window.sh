@@ -5,6 +5,10 @@
 # read it, is exactly "Ringmark to Resistance Value Converter". Prints where
 # the window's frame (title bar and borders included) came to rest:
 #   frame X Y WIDTH HEIGHT on SCREEN_WIDTH SCREEN_HEIGHT
+# With ASK_STATES set (a list of _NET_WM_STATE names as wmctrl spells them,
+# "fullscreen maximized_vert,maximized_horz"), then asks the window manager
+# for each in turn and checks that the frame stays where it was, title bar
+# and borders included.
 set -u
 title="Ringmark to Resistance Value Converter"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -49,17 +53,33 @@ geometry() {
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     echo "$x $y $width $height ${extents:-0,0,0,0}"
 }
-last=""
-for _ in $(seq 1 30); do
-    now=$(geometry)
-    [ "$now" = "$last" ] && break
-    last=$now
-    sleep 0.2
-done
-set -- $(echo "$now" | tr ',' ' ')
-x=$1 y=$2 width=$3 height=$4 left=$5 right=$6 top=$7 bottom=$8
+frame() {
+    last=""
+    for _ in $(seq 1 30); do
+        now=$(geometry)
+        [ "$now" = "$last" ] && break
+        last=$now
+        sleep 0.2
+    done
+    set -- $(echo "$now" | tr ',' ' ')
+    x=$1 y=$2 width=$3 height=$4 left=$5 right=$6 top=$7 bottom=$8
+    framed="frame $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom)) on $screen"
+}
 screen=$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
-echo "frame $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom)) on $screen"
+frame
+placed=$framed
+echo "$placed"
+for state in ${ASK_STATES:-}; do
+    wmctrl -i -r "$id" -b "add,$state"
+    sleep 0.5
+    frame
+    if [ "$framed" != "$placed" ]; then
+        echo "asked for $state: $framed"
+        status=1
+    fi
+    # Back to normal for the next state, should the window have stayed.
+    wmctrl -i -r "$id" -b "remove,$state"
+done
 if [ "$width" != 681 ] || [ "$height" != 450 ]; then
     echo "the window is ${width}x${height}, not 681x450"
     status=1

@@ -2,20 +2,24 @@
 # The real program on a real X server, without a window manager and under
 # openbox, on screens larger and smaller than the window: its title must be
 # exact, and its whole frame centred, or where it does not fit, its title
-# bar and left edge on screen; a position given with -geometry is kept.
+# bar and left edge on screen; a position given with -geometry is kept, its
+# negative offsets counted to the frame's right and bottom edges; and the
+# frame stays as it is in every state the window manager is asked for.
 #   window_under_x_test.sh RINGMARK
 set -u
 here=$(dirname "$0")
 ringmark=$1
 failed=0
 # window manager | screen | arguments | where the frame's top left must be
-# ("centred": centred where it fits, at the top or left edge where not)
-while IFS='|' read -r wm screen arguments expected; do
+# ("centred": centred where it fits, at the top or left edge where not;
+# "-N" for an axis: the frame's right or bottom edge N pixels inside the
+# screen's) | window manager states asked for once it is placed
+while IFS='|' read -r wm screen arguments expected states; do
     [ -n "$wm" ] || continue
     flag=""
     [ "$wm" = openbox ] && flag=--wm
     # shellcheck disable=SC2086 # the arguments are words
-    out=$(sh "$here/../x_session.sh" $flag --screen "$screen" \
+    out=$(ASK_STATES=$states sh "$here/../x_session.sh" $flag --screen "$screen" \
         sh "$here/maps_window.sh" "$ringmark" $arguments)
     status=$?
     echo "$wm $screen $arguments: $out" | tr '\n' ' '
@@ -25,6 +29,10 @@ while IFS='|' read -r wm screen arguments expected; do
     [ $# -eq 6 ] || { failed=1; continue; }
     fx=$1 fy=$2 fw=$3 fh=$4 sw=$5 sh=$6
     if [ "$expected" != centred ]; then
+        # The offset from the far screen edge, where one is expected.
+        ex=${expected%,*} ey=${expected#*,}
+        [ "${ex#-}" = "$ex" ] || fx=-$((sw - fx - fw))
+        [ "${ey#-}" = "$ey" ] || fy=-$((sh - fy - fh))
         if [ "$fx,$fy" != "$expected" ]; then
             echo "  frame at $fx,$fy, not at $expected"
             failed=1
@@ -54,5 +62,14 @@ openbox|640x400x24||centred
 none|1280x1024x24|-geometry +10+10|10,10
 openbox|1280x1024x24|-geometry +10+10|10,10
 openbox|1280x1024x24|-geometry 300x200|centred
+none|1280x800x24|-geometry -0-0|-0,-0
+openbox|1280x800x24|-geometry -0-0|-0,-0
+none|1280x800x24|-geometry -10+20|-10,20
+openbox|1280x800x24|-geometry -10+20|-10,20
+openbox|1280x800x24|-geometry +0-0|0,-0
+openbox|1280x800x24|-geometry -0+0|-0,0
+openbox|640x400x24|-geometry -0-0|0,0
+openbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz
+openbox|1280x800x24|-geometry -0-0|-0,-0|fullscreen maximized_vert,maximized_horz
 CASES
 exit $failed

@@ -1,0 +1,131 @@
+#!/bin/sh
+# The real program as a Wayland client: under weston (its X11 back end on a
+# private Xvfb, so xdotool can click and the output can be read), with no X
+# display offered to the program, on a 1280 x 800 screen. After each thing a
+# user or the compositor can do to the window's title bar, the program must
+# still run and show its 681 x 450 client area in the designed colours.
+#   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+ringmark=$1
+probe=$2
+
+if [ "${3:-}" != --in-session ]; then
+    failed=0
+    # case | what is done (xdotool; places along the title bar count from
+    # the client area's left edge) | what the window then is.
+    # Qt's own title bar had its maximize button at 644, its minimize
+    # button at 621; the program's has minimize at 644, close to its right.
+    while IFS='|' read -r name action expected; do
+        [ -n "$name" ] || continue
+        out=$(sh "$here/../x_session.sh" --screen 1280x800x24 \
+            sh "$0" "$ringmark" "$probe" --in-session "$action" "$expected" 2>&1)
+        status=$?
+        echo "$name: $out" | tr '\n' ' '
+        echo
+        [ $status -eq 0 ] || failed=1
+    done <<CASES
+just_shown|true|shown
+second_button_from_right|click_title_at 644|minimized
+third_button_place_from_right|click_title_at 621|shown
+double_click_on_title|double_click_title_at 340|shown
+right_click_on_title|click_title_at 340 3|shown
+fullscreen_key|keys super shift f|shown
+maximize_key|keys super shift m|shown
+CASES
+    exit $failed
+fi
+
+# Inside the X session: weston on its own socket and runtime directory.
+action=$4
+expected=$5
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+weston_pid="" ringmark_pid=""
+cleanup() {
+    [ -n "$ringmark_pid" ] && kill "$ringmark_pid" 2>/dev/null
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+# The CPU renderer: Xvfb has no GPU. Newer westons name it with --renderer.
+renderer=--use-pixman
+weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
+XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so "$renderer" --width=1280 \
+    --height=800 --socket=ringmark-test --idle-time=0 >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+output=""
+for _ in $(seq 1 100); do
+    output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1)
+    [ -n "$output" ] && [ -S "$runtime/ringmark-test" ] && break
+    sleep 0.1
+done
+[ -n "$output" ] || { cat "$runtime/weston.log"; echo "weston did not start"; exit 1; }
+
+# As a user of a Wayland session starts it: no X display to fall back on.
+(
+    unset DISPLAY QT_QPA_PLATFORM
+    export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland
+    exec "$ringmark"
+) >"$runtime/ringmark.log" 2>&1 &
+ringmark_pid=$!
+
+# The client area, once it is drawn and stays put.
+settle() {
+    last=""
+    for _ in $(seq 1 50); do
+        now=$("$probe" "$output" | tr '\n' ' ')
+        case $now in "client none"*) ;; *) [ "$now" = "$last" ] && break ;; esac
+        last=$now
+        sleep 0.2
+    done
+    set -- ${now:-client none} 0 0 0 0
+    x=$2 y=$3 width=$4 height=$5
+}
+settle
+[ "$width" = 681 ] && [ "$height" = 450 ] || { echo "at start: $now"; exit 1; }
+placed="$x,$y"
+
+# The title bar lies above the client area, 30 pixels high or less.
+title_y=$((y - 12))
+click_title_at() { xdotool mousemove --window "$output" $((x + $1)) "$title_y" click "${2:-1}"; }
+double_click_title_at() {
+    xdotool mousemove --window "$output" $((x + $1)) "$title_y" click --repeat 2 --delay 80 1
+}
+keys() {
+    # Pressed in turn and held, as weston reads a modifier combination.
+    for key in "$@"; do xdotool keydown "$key"; done
+    for key in "$@"; do xdotool keyup "$key"; done
+}
+# Focus the window first: the compositor's keys act on the active window.
+xdotool mousemove --window "$output" $((x + 340)) $((y + 440)) click 1
+$action
+sleep 1
+settle
+status=0
+kill -0 "$ringmark_pid" 2>/dev/null || {
+    echo "the program ended:"
+    cat "$runtime/ringmark.log"
+    exit 1
+}
+if [ "$expected" = minimized ]; then
+    if [ "$width" != 0 ]; then
+        echo "not minimized: $now"
+        exit 1
+    fi
+    echo "minimized"
+    exit 0
+fi
+expected="background #9BB19B ohm_box #C8D5C8 group_outline #E0E0E0"
+if [ "$width" != 681 ] || [ "$height" != 450 ] || [ "${now#* * * * * }" != "$expected " ]; then
+    echo "client area $now, not 681 x 450 with $expected"
+    status=1
+fi
+# Full screen or maximized, the compositor would have moved it.
+if [ "$x,$y" != "$placed" ]; then
+    echo "client area moved from $placed"
+    status=1
+fi
+echo "client area $width x $height at $x,$y"
+exit $status

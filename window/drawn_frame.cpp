@@ -1,0 +1,55 @@
+#include "window/drawn_frame.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+
+#include "window/normal_state_keeper.h"
+#include "window/title_bar.h"
+
+namespace ringmark {
+
+bool DrawnFrame::Needed() {
+    // No Wayland compositor Qt supports offers it decorations drawn for the
+    // client in every session; the program's own are the same everywhere.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+DrawnFrame::DrawnFrame(QWidget* client) : client_(client), titleBar_(new TitleBar(this)) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(client->windowTitle());
+    setWindowIcon(client->windowIcon());
+    setObjectName(QStringLiteral("DrawnFrame"));
+    titleBar_->ShowTitle(client->windowTitle(), client->windowIcon());
+    client->setParent(this, Qt::Widget);
+    client->move(0, TitleBar::kHeight);
+    // At least its size, not at most: a compositor may maximize any window
+    // (weston does, whatever its hints say), and a maximized window must
+    // take the size it is given, or the compositor ends the program. The
+    // client keeps its size in the larger frame until the frame is back to
+    // normal, which it asks for at once.
+    setMinimumSize(DesignedSize());
+    resize(DesignedSize());
+    new NormalStateKeeper(this, client);
+}
+
+QSize DrawnFrame::DesignedSize() const {
+    return {client_->width(), TitleBar::kHeight + client_->height()};
+}
+
+void DrawnFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    titleBar_->setGeometry(0, 0, width(), TitleBar::kHeight);
+    // In its normal state the window chooses its own size, whatever the
+    // compositor suggests (a resize, tiling).
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        size() != DesignedSize()) {
+        resize(DesignedSize());
+    }
+}
+
+DrawnFrame::~DrawnFrame() {
+    client_->hide();
+    client_->setParent(nullptr);
+}
+
+}  // namespace ringmark

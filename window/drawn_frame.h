@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ringmark {
+
+class TitleBar;
+
+// The window's frame where the program draws it itself: on Wayland, where
+// Qt would otherwise draw a title bar with a maximize button, and a
+// compositor ends a client whose maximized window keeps its size. The frame
+// is the top-level window: the title bar above the client window, which
+// keeps its designed size.
+class DrawnFrame : public QWidget {
+  public:
+    // Takes `client` (a window) in as its content; gives it back when the
+    // frame goes, so the caller keeps owning it.
+    explicit DrawnFrame(QWidget* client);
+    ~DrawnFrame() override;
+
+    // True where the display server leaves the title bar to the client.
+    static bool Needed();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QSize DesignedSize() const;
+
+    QWidget* client_;
+    TitleBar* titleBar_;
+};
+
+}  // namespace ringmark

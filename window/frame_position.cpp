@@ -1,0 +1,84 @@
+#include "window/frame_position.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace ringmark {
+namespace {
+
+// Reads the digits at `spec`'s start; false where there are none.
+bool TakeNumber(std::string_view& spec, int& value) {
+    std::size_t digits = 0;
+    value = 0;
+    while (digits < spec.size() && std::isdigit(static_cast<unsigned char>(spec[digits]))) {
+        if (value > 100000) return false;  // no screen is that large
+        value = value * 10 + (spec[digits] - '0');
+        ++digits;
+    }
+    spec.remove_prefix(digits);
+    return digits > 0;
+}
+
+}  // namespace
+
+std::optional<FramePosition> FramePosition::TakeFromArguments(int& argc, char** argv) {
+    std::optional<FramePosition> position;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char* name = argv[i];
+        if (std::strncmp(name, "--", 2) == 0) ++name;
+        const bool geometry =
+            std::strcmp(name, "-geometry") == 0 || std::strcmp(name, "-qwindowgeometry") == 0;
+        if (geometry && i + 1 < argc) {
+            position = Parse(argv[++i]);
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    argc = kept;
+    return position;
+}
+
+std::optional<FramePosition> FramePosition::Parse(std::string_view spec) {
+    if (!spec.empty() && spec.front() == '=') spec.remove_prefix(1);
+    // WIDTHxHEIGHT, either part optional.
+    int size = 0;
+    if (!spec.empty() && spec.front() != '+' && spec.front() != '-' && spec.front() != 'x') {
+        if (!TakeNumber(spec, size)) return std::nullopt;
+    }
+    if (!spec.empty() && spec.front() == 'x') {
+        spec.remove_prefix(1);
+        if (!TakeNumber(spec, size)) return std::nullopt;
+    }
+    FramePosition position;
+    for (Offset* offset : {&position.x_, &position.y_}) {
+        if (spec.empty()) break;
+        if (spec.front() != '+' && spec.front() != '-') return std::nullopt;
+        offset->from = spec.front() == '+' ? From::Start : From::End;
+        spec.remove_prefix(1);
+        if (!TakeNumber(spec, offset->pixels)) return std::nullopt;
+    }
+    if (!spec.empty() || position.x_.from == From::Centre) return std::nullopt;
+    return position;
+}
+
+int FramePosition::Place(Offset offset, int size, int screenStart, int screenSize) {
+    switch (offset.from) {
+        case From::Start:
+            return screenStart + offset.pixels;
+        case From::End:
+            return std::max(screenStart + screenSize - offset.pixels - size, screenStart);
+        case From::Centre:
+            break;
+    }
+    return std::max(screenStart + (screenSize - size) / 2, screenStart);
+}
+
+QPoint FramePosition::TopLeft(QSize frame, const QRect& screen) const {
+    return {Place(x_, frame.width(), screen.x(), screen.width()),
+            Place(y_, frame.height(), screen.y(), screen.height())};
+}
+
+}  // namespace ringmark

@@ -1,0 +1,74 @@
+#include "window/title_bar.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+
+namespace ringmark {
+namespace {
+
+// Places in the bar, in pixels: the buttons sit at its right end, the close
+// button outermost, where title bars usually keep them.
+constexpr int kButtonSize = 18;
+constexpr int kButtonSpacing = 5;
+constexpr int kRightMargin = 8;
+constexpr int kIconSize = 16;
+constexpr int kLeftMargin = 8;
+
+QToolButton* TitleButton(QWidget* bar, QStyle::StandardPixmap glyph, const QString& name) {
+    auto* button = new QToolButton(bar);
+    button->setIcon(bar->style()->standardIcon(glyph, nullptr, bar));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    return button;
+}
+
+}  // namespace
+
+TitleBar::TitleBar(QWidget* window)
+    : QWidget(window),
+      icon_(new QLabel(this)),
+      title_(new QLabel(this)),
+      minimize_(TitleButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Minimize"))),
+      close_(TitleButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"))) {
+    setAutoFillBackground(true);
+    title_->setAlignment(Qt::AlignCenter);
+    // The title is the window's; the bar itself needs no name of its own.
+    title_->setAccessibleName(QString());
+    connect(static_cast<QToolButton*>(minimize_), &QToolButton::clicked, window,
+            &QWidget::showMinimized);
+    connect(static_cast<QToolButton*>(close_), &QToolButton::clicked, window, &QWidget::close);
+}
+
+void TitleBar::ShowTitle(const QString& title, const QIcon& icon) {
+    title_->setText(title);
+    icon_->setPixmap(icon.pixmap(kIconSize, kIconSize));
+}
+
+void TitleBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int buttonTop = (height() - kButtonSize) / 2;
+    close_->setGeometry(width() - kRightMargin - kButtonSize, buttonTop, kButtonSize, kButtonSize);
+    minimize_->setGeometry(close_->x() - kButtonSpacing - kButtonSize, buttonTop, kButtonSize,
+                           kButtonSize);
+    icon_->setGeometry(kLeftMargin, (height() - kIconSize) / 2, kIconSize, kIconSize);
+    // Centred over the whole bar, clear of the icon and the buttons.
+    const int side = width() - minimize_->x() + kButtonSpacing;
+    title_->setGeometry(side, 0, width() - 2 * side, height());
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && window()->windowHandle()) {
+        window()->windowHandle()->startSystemMove();
+    }
+    event->accept();
+}
+
+void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace ringmark
