@@ -61,7 +61,6 @@ constexpr char kHelp[] =
     "  -title TITLE, -qwindowgeometry, -qwindowtitle, -qwindowicon, -icon,\n"
     "  -stylesheet FILE, -plugin, -platformpluginpath, -visual, -nograb,\n"
     "  -dograb, -widgetcount, -testability\n"
-    "The window keeps its designed size, colors and layout whatever they ask.\n"
     "\n"
     "Full documentation: man ringmark\n";
 
