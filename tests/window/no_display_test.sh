@@ -1,6 +1,7 @@
 #!/bin/sh
 # Started where no display can be reached, the program must say so in one
-# plain line on stderr and exit with status 1 (not abort with a core dump).
+# plain line on stderr, naming every display it tried, and exit with status
+# 1 (not abort with a core dump).
 #   no_display_test.sh RINGMARK
 set -u
 ringmark=$1
