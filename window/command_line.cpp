@@ -1,7 +1,6 @@
 #include "window/command_line.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace ringmark {
