@@ -23,28 +23,14 @@ bool holding = false;
 QString platformOption;
 QString displayOption;
 
-// What the program tried to reach, from the platform Qt reported failing.
-QString TriedDisplay() {
-    QString platform = platformOption.isEmpty()
-                           ? qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))
-                           : platformOption;
-    bool missing = false;
-    static const QRegularExpression named(
-        QStringLiteral("(Could not find )?the Qt platform plugin \"([^\"]+)\""));
-    for (const HeldMessage& message : held) {
-        const QRegularExpressionMatch match = named.match(message.text);
-        if (!match.hasMatch()) continue;
-        missing = !match.captured(1).isEmpty();
-        // Keep options such as "xcb:display=:1" when Qt names the same plugin.
-        if (match.captured(2) != platform.section(QLatin1Char(':'), 0, 0)) {
-            platform = match.captured(2);
-        }
-    }
+// How one platform, as QT_QPA_PLATFORM or -platform name it (with options
+// such as "xcb:display=:1"), reaches its display.
+QString DescribePlatform(const QString& platform, bool missing) {
+    const QString name = platform.section(QLatin1Char(':'), 0, 0);
     if (missing) {
-        return QStringLiteral("the \"%1\" platform, whose Qt plugin is not installed")
-            .arg(platform);
+        return QStringLiteral("the \"%1\" platform, whose Qt plugin is not installed").arg(name);
     }
-    if (platform.startsWith(QLatin1String("xcb"))) {
+    if (name == QLatin1String("xcb")) {
         // -display, or -platform xcb:display=NAME, or DISPLAY.
         static const QRegularExpression option(QStringLiteral("[:,]display=([^,]+)"));
         const QRegularExpressionMatch inPlatform = option.match(platform);
@@ -54,11 +40,38 @@ QString TriedDisplay() {
         return display.isEmpty() ? QStringLiteral("X11, but DISPLAY is not set")
                                  : QStringLiteral("the X11 display \"%1\"").arg(display);
     }
-    if (platform.startsWith(QLatin1String("wayland"))) {
+    if (name.startsWith(QLatin1String("wayland"))) {
         return QStringLiteral("the Wayland display \"%1\"")
             .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
     }
     return QStringLiteral("the \"%1\" platform").arg(platform);
+}
+
+// Every platform the program tried, in order: Qt reports each one it could
+// not start ("wayland;xcb" tries both).
+QString TriedDisplays() {
+    const QStringList given =
+        (platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"))
+                                  : platformOption)
+            .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    static const QRegularExpression named(
+        QStringLiteral("(Could not find )?the Qt platform plugin \"([^\"]+)\""));
+    QStringList tried;
+    for (const HeldMessage& message : held) {
+        const QRegularExpressionMatch match = named.match(message.text);
+        if (!match.hasMatch()) continue;
+        // Keep the options given with the platform Qt names.
+        QString platform = match.captured(2);
+        for (const QString& spec : given) {
+            if (spec.section(QLatin1Char(':'), 0, 0) == platform) platform = spec;
+        }
+        tried.append(DescribePlatform(platform, !match.captured(1).isEmpty()));
+    }
+    if (tried.isEmpty()) {
+        for (const QString& spec : given) tried.append(DescribePlatform(spec, false));
+    }
+    tried.removeDuplicates();
+    return tried.join(QLatin1String(", then "));
 }
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -68,7 +81,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     }
     const QString line =
         QStringLiteral("ringmark: needs a graphical display and could not open one (tried %1)")
-            .arg(TriedDisplay());
+            .arg(TriedDisplays());
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     std::_Exit(1);

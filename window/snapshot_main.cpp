@@ -12,6 +12,7 @@
 
 #include "window/application.h"
 #include "window/main_window.h"
+#include "window/runtime_directory_stand_in.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ void Click(QWidget* target) {
 
 int main(int argc, char* argv[]) {
     ringmark::ExitPlainlyWithoutDisplay(argc, argv);
+    ringmark::RuntimeDirectoryStandIn runtimeDirectory;
     QApplication app(argc, argv);
+    runtimeDirectory.Restore();
     ringmark::ConfigureApplication();
     QTextStream err(stderr);
     const QStringList args = QApplication::arguments().mid(1);

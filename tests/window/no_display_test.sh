@@ -1,6 +1,7 @@
 #!/bin/sh
 # Started where no display can be reached, the program must say so in one
-# plain line on stderr and exit with status 1 (not abort with a core dump).
+# plain line on stderr, naming every display it tried, and exit with status
+# 1 (not abort with a core dump).
 #   no_display_test.sh RINGMARK
 set -u
 ringmark=$1
@@ -33,6 +34,8 @@ a DISPLAY nobody serves|DISPLAY=:$n||":$n"
 -platform xcb:display= nobody serves||-platform xcb:display=:$n|":$n"
 Wayland without a compositor|QT_QPA_PLATFORM=wayland||"wayland-0"
 Wayland display that does not exist|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-0||"nowhere-0"
+Wayland, then X11|QT_QPA_PLATFORM=wayland;xcb DISPLAY=:$n||"wayland-0", then the X11 display ":$n"
+a Wayland session|XDG_SESSION_TYPE=wayland DISPLAY=:$n||"wayland-0", then the X11 display ":$n"
 a platform whose plugin is not installed|QT_QPA_PLATFORM=directfb||not installed
 a framebuffer console without a framebuffer|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0||"linuxfb
 CASES

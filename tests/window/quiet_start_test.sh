@@ -1,0 +1,53 @@
+#!/bin/sh
+# Started where XDG_RUNTIME_DIR is missing or not the user's own (sudo, su,
+# ssh -X, containers), the real program must open its window on a real X
+# server and print nothing and write nothing: not Qt's "XDG_RUNTIME_DIR not
+# set" warning, not a runtime-USER directory (Qt makes it in TMPDIR, which
+# is private here, so other programs' files never count), not the missing
+# directory XDG_RUNTIME_DIR names.
+#   quiet_start_test.sh RINGMARK
+set -u
+here=$(dirname "$0")
+ringmark=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+listing() { (cd "$work" && find . -path ./err -prune -o -print | sort); }
+
+failed=0
+# what is tried | home's mode | XDG_RUNTIME_DIR (under the work folder)
+while IFS='|' read -r what mode runtime; do
+    [ -n "$what" ] || continue
+    rm -rf "${work:?}"/*
+    mkdir -m "$mode" "$work/home"
+    mkdir -m 755 "$work/tmp" "$work/others"
+    # Someone else's, where the test may give it away (as root).
+    chown nobody "$work/others" 2>/dev/null
+    before=$(listing)
+    settings="-u XDG_RUNTIME_DIR"
+    [ -n "$runtime" ] && settings="XDG_RUNTIME_DIR=$work/$runtime"
+    # The program's own stderr goes to a file, apart from the tools'.
+    # shellcheck disable=SC2086,SC2016 # settings are words; $0 is the inner sh's
+    out=$(env $settings HOME="$work/home" TMPDIR="$work/tmp" sh "$here/../x_session.sh" \
+        sh "$here/maps_window.sh" sh -c 'exec "$0" 2>"$1"' "$ringmark" "$work/err")
+    status=$?
+    echo "$what: $out" | tr '\n' ' '
+    echo
+    [ $status -eq 0 ] || failed=1
+    if [ -s "$work/err" ]; then
+        echo "  printed:"
+        sed 's/^/    /' "$work/err"
+        failed=1
+    fi
+    after=$(listing)
+    if [ "$after" != "$before" ]; then
+        echo "  wrote:"
+        echo "$after" | grep -vxF "$before" | sed 's/^/    /'
+        failed=1
+    fi
+done <<CASES
+unset, a home only the user enters|700|
+unset, a home others can read|755|
+names a directory that does not exist|755|runtime
+names a directory that is not the user's alone|755|others
+CASES
+exit $failed
