@@ -18,7 +18,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 px() { echo $((($1 + 7) / 15)); }
 clock_line="$(px 6840),$(px 6480) $(($(px 6840) + $(px 3255) - 1)),$(($(px 6480) + $(px 255) - 1))"
 reset_buttons="$(px 4560),$(px 2400) $(px 4800),$(px 5520)"
-reset_size="$(px 735) $(px 375)"
+reset_width=$(px 735) reset_height=$(px 375)
 
 # Each session has a home of its own, so the developer's settings stay out.
 for home in plain gnome qt6ct; do mkdir -p "$work/$home/.config"; done
@@ -39,9 +39,10 @@ general="DejaVu Serif,13,-1,5,700,1,0,0,0,0"
 fixed="DejaVu Sans Mono,13,-1,5,400,0,0,0,0,0"
 EOF
 
-# Starts the program, waits until its window stops changing and writes it,
-# clock line blacked out, to $1.png. Fails when the platform theme plugin
-# the session asks for ($2, or -) is not loaded: the case would prove nothing.
+# Starts the program, waits until its window is painted and stops changing
+# and writes it, clock line blacked out, to NAME.png. Fails when the
+# platform theme plugin the session asks for (or -) is not loaded: the case
+# would prove nothing.
 shoot() {
     name=$1 plugin=$2 home=$3 arguments=$4
     shift 4
@@ -65,7 +66,10 @@ shoot() {
     for _ in $(seq 1 30); do
         import -window "$id" png:- |
             convert - -fill black -draw "rectangle $clock_line" "$work/$name.png" || return 1
-        compare -metric AE "$work/$name.png" "$work/last.png" null: 2>/dev/null && break
+        # Painted: the corner shows the window's background, not the screen's.
+        corner=$(convert "$work/$name.png" -format '%[hex:p{1,1}]' info:)
+        [ "${corner#9BB19B}" != "$corner" ] &&
+            compare -metric AE "$work/$name.png" "$work/last.png" null: 2>/dev/null && break
         cp "$work/$name.png" "$work/last.png"
         sleep 0.2
     done
@@ -77,8 +81,7 @@ shoot() {
 # Every pixel of the Reset buttons' face beside the caption, inside the
 # border (two pixels), must be the face colour.
 check_face() {
-    set -- $reset_size
-    width=$1 height=$2
+    width=$reset_width height=$reset_height
     for place in $reset_buttons; do
         x=${place%,*} y=${place#*,}
         for strip in "$((x + 2))" "$((x + width - 10))"; do
