@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QList>
 #include <QRegularExpression>
-#include <QStyleFactory>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
+
+#include "window/design_look.h"
+#include "window/design_style.h"
 
 namespace ringmark {
 namespace {
@@ -131,9 +134,12 @@ void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("ringmark"));
     // No display name: Qt would append it to every window title.
     QApplication::setDesktopFileName(QStringLiteral("org.ringmark.ringmark"));
-    // The same look on every desktop, so the designed colours and sizes hold.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    // The same look on every desktop, so the designed colours and sizes hold,
+    // whatever style the command line or QT_STYLE_OVERRIDE asks for.
+    QApplication::setStyle(new DesignStyle);
+    // Tooltips are windows of their own, outside the main window's palette.
+    QToolTip::setPalette(DesignPalette());
+    QToolTip::setFont(DesignFont());
 }
 
 }  // namespace ringmark

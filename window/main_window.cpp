@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +17,7 @@
 
 #include "model/text_conversions.h"
 #include "window/color_code_frame.h"
+#include "window/design_look.h"
 #include "window/fonts.h"
 #include "window/normal_state_keeper.h"
 #include "window/readout_group.h"
@@ -26,8 +26,6 @@
 
 namespace ringmark {
 namespace {
-
-const QColor kBackground(155, 177, 155);
 
 // Window geometry in twips.
 constexpr int kClientWidth = 10215;
@@ -87,13 +85,10 @@ MainWindow::MainWindow(Clock clock, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(PxRound(kClientWidth), PxRound(kClientHeight));
     new NormalStateKeeper(this, this);
-    setFont(DialogFont());
-    // Every colour is part of the design: a dark or high-contrast desktop
-    // palette would put light text on the light green background. The
-    // style's own palette sets every role, so none is inherited.
-    QPalette colors = style()->standardPalette();
-    colors.setColor(QPalette::Window, kBackground);
-    setPalette(colors);
+    // Every colour and font is part of the design: a dark or high-contrast
+    // desktop palette would put light text on the light green background.
+    setFont(DesignFont());
+    setPalette(DesignPalette());
     setAutoFillBackground(true);
 
     fourBandFrame_ = new ColorCodeFrame(fourBand_, this);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,8 @@ class MainWindowTest : public WindowFixture {
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
     void darkDesktopPaletteStaysOutside();
+    void desktopColorsAndFontsStayOutside_data();
+    void desktopColorsAndFontsStayOutside();
     void rightToLeftKeepsTheLayout_data();
     void rightToLeftKeepsTheLayout();
     void randomClicksKeepWindowAndPanelsInAgreement();
@@ -222,6 +225,58 @@ void MainWindowTest::darkDesktopPaletteStaysOutside() {
     // A dash of the four-band tolerance column, painted in the window-text colour.
     const QImage frame = other.findChild<QWidget*>("Band4Code_FRM")->grab().toImage();
     QCOMPARE(frame.pixelColor(2880 / 15 + 8, 2640 / 15), QColor(Qt::black));
+}
+
+void MainWindowTest::desktopColorsAndFontsStayOutside_data() {
+    // What a desktop's platform theme sets: the application's palette and
+    // font, or (as Qt's GTK theme does) one for a class of controls.
+    QTest::addColumn<QList<QByteArray>>("classes");  // empty: the whole application
+    QTest::addColumn<bool>("font");                  // a font, else a palette
+    const QList<QByteArray> controls{"QLabel", "QLineEdit", "QAbstractButton", "QPushButton",
+                                     "QGroupBox"};
+    QTest::newRow("dark application palette") << QList<QByteArray>{} << false;
+    QTest::newRow("dark palettes of controls") << controls << false;
+    QTest::newRow("bold italic application font") << QList<QByteArray>{} << true;
+    QTest::newRow("bold italic fonts of controls") << controls << true;
+}
+
+void MainWindowTest::desktopColorsAndFontsStayOutside() {
+    QFETCH(const QList<QByteArray>, classes);
+    QFETCH(const bool, font);
+    // Two windows side by side, neither active, so that focus draws alike.
+    const auto shot = [] {
+        MainWindow shown([] { return fakeNow; });
+        shown.show();
+        return QTest::qWaitForWindowExposed(&shown) ? shown.grab().toImage() : QImage();
+    };
+    const QImage plain = shot();
+    QVERIFY(!plain.isNull());
+
+    QPalette dark(QColor(230, 230, 230), QColor(40, 40, 40));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    QFont serif(QStringLiteral("DejaVu Serif"), 13, QFont::Bold, true);
+    serif.setUnderline(true);
+    const QPalette palette = QApplication::palette();
+    const QFont applicationFont = QApplication::font();
+    // Qt keeps a class's palette or font once set; the same as the
+    // application's again stands for none.
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(palette);
+        QApplication::setFont(applicationFont);
+        for (const QByteArray& name : classes) {
+            QApplication::setPalette(palette, name.constData());
+            QApplication::setFont(applicationFont, name.constData());
+        }
+    });
+    if (classes.isEmpty()) {
+        font ? QApplication::setFont(serif) : QApplication::setPalette(dark);
+    }
+    for (const QByteArray& name : classes) {
+        font ? QApplication::setFont(serif, name.constData())
+             : QApplication::setPalette(dark, name.constData());
+    }
+    QCOMPARE(shot(), plain);
 }
 
 void MainWindowTest::rightToLeftKeepsTheLayout_data() {
