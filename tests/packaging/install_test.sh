@@ -47,6 +47,14 @@ desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 # The whole tree, so the metainfo's id, desktop entry and icon must agree.
 # Any remark fails, down to the pedantic ones.
 remarks=$(appstreamcli validate-tree --pedantic --no-net "$stage" 2>&1) || true
+# The one exception, by the validator's own version: AppStream 1.0 (Debian
+# 13) wants the developer as <developer id><name> and calls <developer_name>
+# deprecated; 0.16 (Debian 12) predates <developer> and only notes it as
+# unknown. Readers that predate it ignore it, so 0.16 may say just that.
+appstream=$(appstreamcli --version | sed -n 's/^AppStream[^0-9]*\([0-9][0-9.]*\).*/\1/p' | head -n 1)
+if dpkg --compare-versions "$appstream" lt 1.0; then
+    remarks=$(echo "$remarks" | grep -v '^I: [^ ]*:[0-9]*: unknown-tag developer$' || true)
+fi
 if echo "$remarks" | grep -qE '^ *[EWIP]: '; then
     echo "$remarks"
     echo "appstreamcli has remarks on the installed metainfo"
