@@ -53,7 +53,7 @@ remarks=$(appstreamcli validate-tree --pedantic --no-net "$stage" 2>&1) || true
 # unknown. Readers that predate it ignore it, so 0.16 may say just that.
 appstream=$(appstreamcli --version | sed -n 's/^AppStream[^0-9]*\([0-9][0-9.]*\).*/\1/p' | head -n 1)
 if dpkg --compare-versions "$appstream" lt 1.0; then
-    remarks=$(echo "$remarks" | grep -v '^I: [^ ]*:[0-9]*: unknown-tag developer$' || true)
+    remarks=$(echo "$remarks" | grep -v '^ *I: [^ ]*:[0-9]*: unknown-tag developer$' || true)
 fi
 if echo "$remarks" | grep -qE '^ *[EWIP]: '; then
     echo "$remarks"

@@ -55,22 +55,21 @@ mkdir "$work/unpacked"
 dpkg-deb -x "$deb" "$work/unpacked"
 sh "$hardening" "$work/unpacked/usr/bin/ringmark"
 
-# Both ways of packaging give one package: the same files and fields. Only
-# the program's bytes differ (other flags, other strip steps).
+# Both ways of packaging give one package: the same files and fields. The
+# program's bytes differ (other flags, other strip steps), and with them the
+# least versions dpkg-shlibdeps finds for its libraries, not the libraries.
 cpack_deb=$(ls "$deb_dir"/ringmark_*.deb)
-status=0
-for field in Package Version Architecture Section Priority Depends Recommends Homepage; do
-    ours=$(dpkg-deb --field "$deb" "$field")
-    theirs=$(dpkg-deb --field "$cpack_deb" "$field")
-    if [ "$ours" != "$theirs" ]; then
-        echo "$field differs: '$ours' (debian/), '$theirs' (CPack)"
-        status=1
-    fi
-done
-dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | sort >"$work/source.files"
-dpkg-deb -c "$cpack_deb" | awk '{ print $1, $2, $6 }' | sort >"$work/cpack.files"
-if ! diff -u "$work/cpack.files" "$work/source.files"; then
-    echo "the packages hold different files (- CPack, + debian/)"
-    status=1
+fields() {  # fields DEB: the compared fields, one a line
+    for field in Package Version Architecture Section Priority Recommends Homepage; do
+        echo "$field: $(dpkg-deb --field "$1" "$field")"
+    done
+    echo "Depends: $(dpkg-deb --field "$1" Depends | sed 's/ *([^)]*)//g')"
+    dpkg-deb -c "$1" | awk '$6 != "./" { print $1, $2, $6 }' | sort
+}
+fields "$cpack_deb" >"$work/cpack.fields"
+fields "$deb" >"$work/source.fields"
+if ! diff -u "$work/cpack.fields" "$work/source.fields"; then
+    echo "the packages differ (- CPack, + debian/)"
+    exit 1
 fi
-exit $status
+echo "the package holds the CPack package's files and fields"
