@@ -1,7 +1,7 @@
 #!/bin/sh
 # Configures and builds as a distribution does: tests off, build type None,
-# the distribution's own flags in CXXFLAGS and LDFLAGS (here Debian 13's
-# _FORTIFY_SOURCE level, undefined first as some distributions do). The
+# the distribution's own flags in CXXFLAGS and LDFLAGS (here Debian 13's,
+# with its _FORTIFY_SOURCE level, CPPFLAGS merged in as debhelper does). The
 # configure step must look for nothing but the compiler, CMake's own tools
 # and Qt (and what Qt's CMake files look for), define no test or benchmark,
 # and the build must print no warning: the project's own hardening defaults
@@ -12,7 +12,7 @@ source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-CXXFLAGS="-g -O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -fstack-protector-strong" \
+CXXFLAGS="-g -O2 -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time -D_FORTIFY_SOURCE=3" \
 LDFLAGS="-Wl,-z,relro -Wl,-z,now" \
     cmake -S "$source" -B "$work/build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
     >"$work/configure.log" 2>&1 || {
