@@ -1,83 +1,79 @@
-# Reads CHANGELOG, the project's record of releases (Debian changelog
-# format, newest release first), and sets in the caller's scope:
+# The project's two records of releases.
+#
+# ringmark_read_release_record(PATH) reads CHANGELOG, the upstream record:
+# a "# " title, then per release, newest first, a "## VERSION (YYYY-MM-DD)"
+# heading and its changes as "- " items (continued on lines indented by two
+# spaces). It sets in the caller's scope:
 #   RINGMARK_RELEASE_VERSION   the newest release's version
-#   RINGMARK_RELEASE_DATE      its date, YYYY-MM-DD (UTC)
-#   RINGMARK_RELEASE_EPOCH     its time in seconds since 1970 (UTC)
-#   RINGMARK_METAINFO_RELEASES one AppStream <release> element per entry
+#   RINGMARK_RELEASE_DATE      its date, YYYY-MM-DD
+#   RINGMARK_RELEASE_EPOCH     that date's midnight in seconds since 1970 (UTC)
+#   RINGMARK_METAINFO_RELEASES one AppStream <release> element per release
+#
+# ringmark_read_debian_version(PATH) reads debian/changelog, Debian's record
+# of its packages of those releases, and sets RINGMARK_DEBIAN_VERSION (the
+# newest entry's whole version) and RINGMARK_DEBIAN_UPSTREAM_VERSION (that
+# version without epoch and Debian revision).
+
 function(ringmark_read_release_record path)
     file(READ ${path} text)
     # One list item per line; the record's own semicolons become a marker.
     string(REPLACE ";" "<semicolon>" text "${text}")
     string(REPLACE "\n" ";" lines "${text}")
-
-    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     set(releases "")
     set(version "")
     set(items "")
     set(item "")
     set(newest_version "")
     set(line_number 0)
-    foreach(line IN LISTS lines)
+    # A closing heading flushes the last release.
+    foreach(line IN LISTS lines ITEMS "## <end>")
         math(EXPR line_number "${line_number} + 1")
-        if(line MATCHES "^ringmark \\(([^)]+)\\) [a-z-]+<semicolon> urgency=[a-z]+$")
-            set(version ${CMAKE_MATCH_1})
+        if(line MATCHES "^## ")
+            if(item)
+                list(APPEND items "${item}")
+                set(item "")
+            endif()
+            if(version)
+                string(APPEND releases "    <release version=\"${version}\" date=\"${date}\">\n")
+                string(APPEND releases "      <description>\n        <ul>\n")
+                foreach(change IN LISTS items)
+                    string(REPLACE "&" "&amp;" change "${change}")
+                    string(REPLACE "<" "&lt;" change "${change}")
+                    string(REPLACE ">" "&gt;" change "${change}")
+                    string(REPLACE "&lt;semicolon&gt;" ";" change "${change}")
+                    string(APPEND releases "          <li>${change}</li>\n")
+                endforeach()
+                string(APPEND releases "        </ul>\n      </description>\n    </release>\n")
+            endif()
             set(items "")
-        elseif(line MATCHES "^  \\* (.+)$")
+            if(line STREQUAL "## <end>")
+                break()
+            endif()
+            if(NOT line MATCHES "^## ([0-9][0-9A-Za-z.+~]*) \\(([0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9])\\)$")
+                message(FATAL_ERROR "${path}:${line_number}: write a release heading as '## 1.2.0 (2026-12-31)'")
+            endif()
+            set(version ${CMAKE_MATCH_1})
+            set(date ${CMAKE_MATCH_2})
+            if(NOT newest_version)
+                set(newest_version ${version})
+                set(newest_date ${date})
+            endif()
+        elseif(line MATCHES "^- (.+)$" AND version)
             if(item)
                 list(APPEND items "${item}")
             endif()
             set(item "${CMAKE_MATCH_1}")
-        elseif(line MATCHES "^    ([^ ].*)$" AND item)
+        elseif(line MATCHES "^  ([^ ].*)$" AND item)
             string(APPEND item " ${CMAKE_MATCH_1}")
-        elseif(line MATCHES "^ -- [^<]+ <[^>]+>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) \\+0000$")
-            if(NOT version)
-                message(FATAL_ERROR "${path}:${line_number}: a sign-off line without an entry heading")
-            endif()
-            list(APPEND items "${item}")
-            set(item "")
-            list(FIND months ${CMAKE_MATCH_2} month)
-            if(month LESS 0)
-                message(FATAL_ERROR "${path}:${line_number}: unknown month ${CMAKE_MATCH_2}")
-            endif()
-            math(EXPR month "${month} + 1")
-            if(month LESS 10)
-                set(month 0${month})
-            endif()
-            set(day ${CMAKE_MATCH_1})
-            if(day LESS 10)
-                set(day 0${day})
-            endif()
-            set(date "${CMAKE_MATCH_3}-${month}-${day}")
-            set(time "${CMAKE_MATCH_4}:${CMAKE_MATCH_5}:${CMAKE_MATCH_6}")
-
-            string(APPEND releases "    <release version=\"${version}\" date=\"${date}\">\n")
-            string(APPEND releases "      <description>\n        <ul>\n")
-            foreach(change IN LISTS items)
-                string(REPLACE "&" "&amp;" change "${change}")
-                string(REPLACE "<semicolon>" ";" change "${change}")
-                string(REPLACE "<" "&lt;" change "${change}")
-                string(REPLACE ">" "&gt;" change "${change}")
-                string(APPEND releases "          <li>${change}</li>\n")
-            endforeach()
-            string(APPEND releases "        </ul>\n      </description>\n    </release>\n")
-            if(NOT newest_version)
-                set(newest_version ${version})
-                set(newest_date ${date})
-                set(newest_time ${time})
-            endif()
-            set(version "")
-        elseif(line MATCHES "^ -- ")
-            message(FATAL_ERROR "${path}:${line_number}: write the sign-off as"
-                " ' -- Name <address>  Sat, 12 Dec 2026 12:00:00 +0000' (UTC)")
-        elseif(NOT line STREQUAL "")
-            message(FATAL_ERROR "${path}:${line_number}: not a heading, change or sign-off line: ${line}")
+        elseif(NOT line STREQUAL "" AND NOT (line MATCHES "^# " AND line_number EQUAL 1))
+            message(FATAL_ERROR "${path}:${line_number}: not a title, release heading or change: ${line}")
         endif()
     endforeach()
     if(NOT newest_version)
         message(FATAL_ERROR "${path}: no release recorded")
     endif()
 
-    execute_process(COMMAND date -u -d "${newest_date} ${newest_time}" +%s
+    execute_process(COMMAND date -u -d "${newest_date}" +%s
                     OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
                     COMMAND_ERROR_IS_FATAL ANY)
 
@@ -85,4 +81,16 @@ function(ringmark_read_release_record path)
     set(RINGMARK_RELEASE_DATE ${newest_date} PARENT_SCOPE)
     set(RINGMARK_RELEASE_EPOCH ${epoch} PARENT_SCOPE)
     set(RINGMARK_METAINFO_RELEASES "${releases}" PARENT_SCOPE)
+endfunction()
+
+function(ringmark_read_debian_version path)
+    file(READ ${path} text LIMIT 300)
+    string(REGEX MATCH "^[^\n]*" heading "${text}")
+    if(NOT heading MATCHES "^ringmark \\(([0-9]+:)?([^ )]+)-([^- )]+)\\) [a-z-]+; urgency=[a-z]+$")
+        message(FATAL_ERROR "${path}:1: not a Debian changelog heading of a non-native "
+                            "ringmark package ('ringmark (1.2.0-1) unstable; urgency=medium'): ${heading}")
+    endif()
+    set(RINGMARK_DEBIAN_VERSION "${CMAKE_MATCH_1}${CMAKE_MATCH_2}-${CMAKE_MATCH_3}" PARENT_SCOPE)
+    set(RINGMARK_DEBIAN_REVISION "${CMAKE_MATCH_3}" PARENT_SCOPE)
+    set(RINGMARK_DEBIAN_UPSTREAM_VERSION "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()

@@ -20,9 +20,9 @@ deb="$out/ringmark_${version}_$(dpkg --print-architecture).deb"
     exit 1
 }
 echo "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Package Version Section Maintainer Depends
+dpkg-deb --field "$deb" Package Version Section Maintainer Depends Recommends
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || {
-    echo "the package's Version is not the project's $version"
+    echo "the package's Version is not $version (the project's, with debian/changelog's revision)"
     exit 1
 }
 dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || {

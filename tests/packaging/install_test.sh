@@ -21,6 +21,8 @@ actual=$(mktemp)
     echo /usr/share/metainfo/$id.metainfo.xml
     echo /usr/share/doc/ringmark/copyright
     echo /usr/share/doc/ringmark/changelog.gz
+    echo /usr/share/doc/ringmark/changelog.Debian.gz
+    echo /usr/share/lintian/overrides/ringmark
     echo /usr/share/man/man1/ringmark.1.gz
     echo /usr/share/icons/hicolor/scalable/apps/$id.svg
     for size in 16 22 24 32 48 64 128 256; do
@@ -45,6 +47,14 @@ desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 # The whole tree, so the metainfo's id, desktop entry and icon must agree.
 # Any remark fails, down to the pedantic ones.
 remarks=$(appstreamcli validate-tree --pedantic --no-net "$stage" 2>&1) || true
+# The one exception, by the validator's own version: AppStream 1.0 (Debian
+# 13) wants the developer as <developer id><name> and calls <developer_name>
+# deprecated; 0.16 (Debian 12) predates <developer> and only notes it as
+# unknown. Readers that predate it ignore it, so 0.16 may say just that.
+appstream=$(appstreamcli --version | sed -n 's/^AppStream[^0-9]*\([0-9][0-9.]*\).*/\1/p' | head -n 1)
+if dpkg --compare-versions "$appstream" lt 1.0; then
+    remarks=$(echo "$remarks" | grep -v '^ *I: [^ ]*:[0-9]*: unknown-tag developer$' || true)
+fi
 if echo "$remarks" | grep -qE '^ *[EWIP]: '; then
     echo "$remarks"
     echo "appstreamcli has remarks on the installed metainfo"
@@ -62,8 +72,10 @@ fi
 # The version is written once, in CMake; everything that names it agrees.
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$stage/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
 man_version=$(zcat "$stage/usr/share/man/man1/ringmark.1.gz" | sed -n 's/^\.TH .*"Ringmark \([^"]*\)".*/\1/p')
-changelog_version=$(zcat "$stage/usr/share/doc/ringmark/changelog.gz" | sed -n '1s/^ringmark (\([^)]*\)).*/\1/p')
-for found in "metainfo release:$release" "manual page:$man_version" "changelog:$changelog_version"; do
+changelog_version=$(zcat "$stage/usr/share/doc/ringmark/changelog.gz" | sed -n 's/^## \([^ ]*\) .*/\1/p' | head -n 1)
+debian_version=$(zcat "$stage/usr/share/doc/ringmark/changelog.Debian.gz" | sed -n '1s/^ringmark (\([^)]*\)-[^-)]*).*/\1/p')
+for found in "metainfo release:$release" "manual page:$man_version" "changelog:$changelog_version" \
+    "Debian changelog:$debian_version"; do
     if [ "${found#*:}" != "$version" ]; then
         echo "the ${found%%:*} names version '${found#*:}', the project is $version"
         exit 1

@@ -22,8 +22,10 @@ package() {  # package FOLDER: builds the commit there, prints the .deb's path
     (
         git clone --quiet --no-hardlinks "$source" "$1"
         git -C "$1" checkout --quiet --detach "$commit"
-        cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGMARK_BENCH=OFF \
-            >"$1.log" 2>&1 &&
+        # Only what the package holds: no tests, and cpack must not build
+        # every target first, as it does by default.
+        cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+            -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$1.log" 2>&1 &&
             cmake --build "$1/build" --parallel "$(nproc)" --target ringmark_package_files \
                 >>"$1.log" 2>&1 &&
             (cd "$1/build" && cpack -G DEB >>"$1.log" 2>&1)
