@@ -248,4 +248,50 @@ void FitCaptions(QWidget* root) {
     for (const QList<Caption>& group : groups) Apply(group);
 }
 
+QString ShowableText(const QString& text) {
+    // The scripts Qt shapes only with a font that has OpenType tables for
+    // them, and the writing systems fonts declare for them.
+    struct Shaped {
+        QChar::Script script;
+        QFontDatabase::WritingSystem fonts;
+    };
+    static constexpr Shaped kShaped[] = {
+        {QChar::Script_Syriac, QFontDatabase::Syriac},
+        {QChar::Script_Thaana, QFontDatabase::Thaana},
+        {QChar::Script_Devanagari, QFontDatabase::Devanagari},
+        {QChar::Script_Bengali, QFontDatabase::Bengali},
+        {QChar::Script_Gurmukhi, QFontDatabase::Gurmukhi},
+        {QChar::Script_Gujarati, QFontDatabase::Gujarati},
+        {QChar::Script_Oriya, QFontDatabase::Oriya},
+        {QChar::Script_Tamil, QFontDatabase::Tamil},
+        {QChar::Script_Telugu, QFontDatabase::Telugu},
+        {QChar::Script_Kannada, QFontDatabase::Kannada},
+        {QChar::Script_Malayalam, QFontDatabase::Malayalam},
+        {QChar::Script_Sinhala, QFontDatabase::Sinhala},
+        {QChar::Script_Khmer, QFontDatabase::Khmer},
+        {QChar::Script_Nko, QFontDatabase::Nko},
+    };
+    // Whether some installed font has the script, asked once per script.
+    static QHash<int, bool> installed;
+    const auto showable = [](char32_t c) {
+        const QChar::Script script = QChar::script(c);
+        const auto shaped = std::find_if(std::begin(kShaped), std::end(kShaped),
+                                         [&](const Shaped& s) { return s.script == script; });
+        if (shaped == std::end(kShaped)) return true;
+        const auto known = installed.constFind(script);
+        if (known != installed.cend()) return *known;
+        return *installed.insert(script, !QFontDatabase::families(shaped->fonts).isEmpty());
+    };
+    QString shown;
+    shown.reserve(text.size());
+    for (char32_t c : text.toUcs4()) {
+        if (showable(c)) {
+            shown += QString::fromUcs4(&c, 1);
+        } else {
+            shown += QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return shown;
+}
+
 }  // namespace ringmark

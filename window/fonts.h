@@ -35,4 +35,12 @@ void SetCaptionGroup(QWidget* widget, const char* group);
 // without text are left alone.
 void FitCaptions(QWidget* root);
 
+// `text` as the installed fonts can show it. Qt draws a script that needs
+// OpenType shaping (Tamil, Devanagari, ...) only in a font made for it, and
+// where no installed font is, it draws the whole run as empty boxes, Latin
+// digits and punctuation beside it included, and warns for every font it
+// tries. Letters of such a script become U+FFFD, which any font draws, so
+// the rest stays readable and nothing is printed.
+QString ShowableText(const QString& text);
+
 }  // namespace ringmark

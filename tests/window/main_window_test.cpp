@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <random>
@@ -49,6 +53,7 @@ class MainWindowTest : public WindowFixture {
     void clockIsFilledBeforeTheFirstShow();
     void clockFollowsTheTimer();
     void clockRepaintsOnlyWhenItsTextChanges();
+    void clockDigitsStayReadableInAScriptNoFontHas();
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
     void darkDesktopPaletteStaysOutside();
@@ -125,6 +130,38 @@ void MainWindowTest::clockRepaintsOnlyWhenItsTextChanges() {
     fakeNow += std::chrono::seconds(1);
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
     QTRY_VERIFY(counter.paints > 0);
+}
+
+void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
+    // Tamil spells the clock line's AM/PM, and Qt draws Tamil only in a
+    // font made for it, which the test machines lack: it would draw that
+    // word and the digits beside it as empty boxes, warning for every font
+    // it tried. (Where a Tamil font is installed, the word is drawn too.)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    setenv("LC_ALL", "ta_IN.UTF-8", 1);
+    const auto restore = qScopeGuard([] { setenv("LC_ALL", "C", 1); });
+    MainWindow tamil([] { return fakeNow; });
+    auto* clock = tamil.findChild<QLabel*>(QStringLiteral("Label15"));
+    QVERIFY(clock);
+    QVERIFY2(clock->text().contains(QStringLiteral("09:33:07")), qPrintable(clock->text()));
+
+    // Every character is drawn by a real font, one glyph each; an empty
+    // box has no font.
+    QTextLayout layout(clock->text(), clock->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype drawn = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QVERIFY(!run.rawFont().familyName().isEmpty());
+        drawn += run.glyphIndexes().size();
+    }
+    QCOMPARE(drawn, clock->text().size());
+    // Screen readers need no font: they get the locale's own words.
+    const QString read =
+        clock->accessibleName().isEmpty() ? clock->text() : clock->accessibleName();
+    QVERIFY(!read.contains(QChar(QChar::ReplacementCharacter)));
+    QVERIFY(read.contains(QStringLiteral("09:33:07")));
 }
 
 void MainWindowTest::minimizeAndRestoreKeepState() {
