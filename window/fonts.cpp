@@ -159,16 +159,15 @@ Fit FitFor(const QList<Caption>& group) {
     const QString family = group.first().base.family();
     const qreal known = widening.value(family, 1.0);
     fit.stretch = step(qRound(needed / known));
-    const int again = fitting(fit.stretch);
-    if (again < fit.stretch && fit.stretch > kNarrowestStretch) {
-        widening.insert(family, known * fit.stretch / again);
-        fit.stretch = step(std::min(again, fit.stretch - kStretchStep));
-        while (fitting(fit.stretch) < fit.stretch && fit.stretch > kNarrowestStretch) {
+    needed = fitting(fit.stretch);
+    if (needed < fit.stretch && fit.stretch > kNarrowestStretch) {
+        widening.insert(family, known * fit.stretch / std::max(needed, 1));
+        fit.stretch = step(std::min(needed, fit.stretch - kStretchStep));
+        while ((needed = fitting(fit.stretch)) < fit.stretch && fit.stretch > kNarrowestStretch) {
             fit.stretch -= kStretchStep;
         }
     }
-    while (fitting(fit.stretch) < fit.stretch && smaller()) {
-    }
+    while (needed < fit.stretch && smaller()) needed = fitting(fit.stretch);
     return fit;
 }
 
