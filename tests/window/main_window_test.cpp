@@ -56,6 +56,8 @@ class MainWindowTest : public WindowFixture {
     void clockDigitsStayReadableInAScriptNoFontHas();
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
+    void captionsSetAlikeShareOneFont_data();
+    void captionsSetAlikeShareOneFont();
     void darkDesktopPaletteStaysOutside();
     void rightToLeftKeepsTheLayout_data();
     void rightToLeftKeepsTheLayout();
@@ -229,6 +231,45 @@ void MainWindowTest::noCaptionIsClipped() {
                                 .arg(metrics.ascent())
                                 .arg(metrics.descent())
                                 .arg(box->font().pointSizeF())));
+    }
+}
+
+void MainWindowTest::captionsSetAlikeShareOneFont_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("color names") << QStringList{
+        "Black_LBL",  "Brown_LBL", "Red_LBL",   "Orange_LBL", "Yellow_LBL", "Green_LBL", "Blue_LBL",
+        "Violet_LBL", "Grey_LBL",  "White_LBL", "Gold_LBL",   "Silver_LBL", "Label12",   "Label11",
+        "Label10",    "Label9",    "Label8",    "Label7",     "Label6",     "Label5",    "Label4",
+        "Label3",     "Label2",    "Label1",    "NoneColor"};
+    QTest::newRow("band headings") << QStringList{
+        "Digit11_LBL", "Digit12_LBL", "Multiplier1_LBL", "Tolerance1_LBL", "Digit21_LBL",
+        "Digit22_LBL", "Digit23_LBL", "Multiplier2_LBL", "Tolerance3_LBL"};
+    QTest::newRow("arrows") << QStringList{"Label14", "Label13"};
+    QTest::newRow("units") << QStringList{"KOhm_LBL",  "MOhm_LBL",  "TolerancePercent_LBL",
+                                          "KOhm2_LBL", "MOhm2_LBL", "TolerancePercent2_LBL"};
+    QTest::newRow("readout headings")
+        << QStringList{"Value_LBL", "Tolerance2_LBL", "Value2_LBL", "Tolerance4_LBL"};
+    QTest::newRow("reset buttons") << QStringList{"Reset_BTN", "Reset2_BTN"};
+}
+
+void MainWindowTest::captionsSetAlikeShareOneFont() {
+    // Where a face is too wide for the design (CTest runs this in font
+    // set-ups without the narrow face), captions set alike are narrowed
+    // alike: one column of names in one width, not each its own.
+    QFETCH(QStringList, names);
+    const QWidget* first = Find(names.first());
+    QVERIFY(first);
+    for (const QString& name : names) {
+        const QWidget* caption = Find(name);
+        QVERIFY(caption);
+        QVERIFY2(caption->font() == first->font(),
+                 qPrintable(QStringLiteral("%1: %2 pt, stretch %3; %4: %5 pt, stretch %6")
+                                .arg(name)
+                                .arg(caption->font().pointSizeF())
+                                .arg(caption->font().stretch())
+                                .arg(names.first())
+                                .arg(first->font().pointSizeF())
+                                .arg(first->font().stretch())));
     }
 }
 
