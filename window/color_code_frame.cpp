@@ -223,6 +223,7 @@ ColorCodeFrame::ColorCodeFrame(BandPanel& panel, QWidget* parent)
     const FrameDesign& design = DesignFor(panel.Kind());
     setObjectName(design.name);
     setTitle(design.caption);
+    SetCaptionGroup(this, "frame captions");
     setAccessibleName(
         QStringLiteral("%1 color code").arg(QString::fromLatin1(design.caption).trimmed()));
     BuildDrawingAndStripes();
@@ -256,6 +257,7 @@ void ColorCodeFrame::BuildHeadings() {
         heading->setGeometry(ToRect(h.place));
         heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         heading->setFont(font);
+        SetCaptionGroup(heading, "band headings");
         leaderLines_.push_back(ToLine(h.toStripe));
         leaderLines_.push_back(ToLine(h.toColumn));
     }
@@ -319,12 +321,15 @@ void ColorCodeFrame::BuildColorNames() {
         label->setGeometry(
             TwipsRect(design.x, RowTop(row), kNameLabelRight - design.x, design.height));
         label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+        SetCaptionGroup(label, "color names");
     }
     if (!fourBand) return;
 
     // A four-band resistor may have no tolerance band at all.
     auto* none = new CaptionButton(QStringLiteral("None Color"), this);
     none->setObjectName("NoneColor");
+    // Set in the column of color names, as one of them.
+    SetCaptionGroup(none, "color names");
     none->setGeometry(ToRect(kNoneColorPlace));
     none->setToolTip(QStringLiteral("No tolerance band"));
     none->setAccessibleName(QStringLiteral("None Color, no tolerance band, four-band"));

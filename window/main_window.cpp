@@ -152,11 +152,15 @@ void MainWindow::SetTabOrder() {
 
 void MainWindow::RefreshClock() {
     const QString text = QString::fromStdString(ClockText(clock_(), locale_));
+    const QString shown = ShowableText(text);
     // Ticks come twice a second; only a new text is worth a repaint.
-    if (text == clockLine_->text()) return;
+    if (shown == clockLine_->text()) return;
+    // Screen readers read the locale's words even where no font can draw
+    // them.
+    clockLine_->setAccessibleName(shown == text ? QString() : text);
     // How long the line is depends on the locale; it is never cut.
-    FitFont(clockLine_, font(), text, clockLine_->contentsRect().size());
-    clockLine_->setText(text);
+    FitFont(clockLine_, font(), shown, clockLine_->contentsRect().size());
+    clockLine_->setText(shown);
 }
 
 void MainWindow::CenterOnScreen() {

@@ -50,26 +50,48 @@ struct LabelDesign {
     Twins fourBand, fiveBand;  // a nullptr name: the group has no such label
     int width, height;
     Look look;
+    // Labels the design sets alike, in both groups, share one fitted font.
+    const char* alike;
     // For screen readers, where the caption read aloud means nothing.
     const char* spoken = nullptr;
 };
 constexpr LabelDesign kLabels[] = {
-    {"Value", {"Value_LBL", {4440, 360}}, {"Value2_LBL", {4680, 3480}}, 495, 255, Look::Centered},
-    {"Ohm", {"Ohm_LBL", {5400, 600}}, {"Ohm2_LBL", {5640, 3720}}, 495, 255, Look::Large},
-    {"KOhm", {"KOhm_LBL", {5400, 960}}, {"KOhm2_LBL", {5640, 4080}}, 495, 255, Look::Plain},
-    {"MOhm", {"MOhm_LBL", {5400, 1320}}, {"MOhm2_LBL", {5640, 4440}}, 495, 255, Look::Plain},
+    {"Value",
+     {"Value_LBL", {4440, 360}},
+     {"Value2_LBL", {4680, 3480}},
+     495,
+     255,
+     Look::Centered,
+     "headings"},
+    {"Ohm", {"Ohm_LBL", {5400, 600}}, {"Ohm2_LBL", {5640, 3720}}, 495, 255, Look::Large, "ohm"},
+    {"KOhm",
+     {"KOhm_LBL", {5400, 960}},
+     {"KOhm2_LBL", {5640, 4080}},
+     495,
+     255,
+     Look::Plain,
+     "units"},
+    {"MOhm",
+     {"MOhm_LBL", {5400, 1320}},
+     {"MOhm2_LBL", {5640, 4440}},
+     495,
+     255,
+     Look::Plain,
+     "units"},
     {"Tolerance",
      {"Tolerance2_LBL", {4320, 1680}},
      {"Tolerance4_LBL", {4560, 4800}},
      735,
      255,
-     Look::Centered},
+     Look::Centered,
+     "headings"},
     {"%",
      {"TolerancePercent_LBL", {5400, 1920}},
      {"TolerancePercent2_LBL", {5640, 5040}},
      255,
      255,
-     Look::Plain},
+     Look::Plain,
+     "units"},
     // The arrows point from each group at its own frame. Read aloud they
     // would be strings of "less than" signs; their names say what they show.
     {"<<<<<",
@@ -78,6 +100,7 @@ constexpr LabelDesign kLabels[] = {
      450,
      195,
      Look::Centered,
+     "arrows",
      "Points to the four-band panel"},
     {">>>>>",
      {nullptr, {}},
@@ -85,6 +108,7 @@ constexpr LabelDesign kLabels[] = {
      450,
      195,
      Look::Plain,
+     "arrows",
      "Points to the five-band panel"},
 };
 
@@ -159,6 +183,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
         label->setAlignment((design.look == Look::Centered ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignAbsolute | Qt::AlignTop);
         if (design.look == Look::Large) label->setFont(NamedFont(9.75));
+        SetCaptionGroup(label, design.alike);
         if (design.spoken) label->setAccessibleName(design.spoken);
     }
 
@@ -183,6 +208,7 @@ ReadoutGroup::ReadoutGroup(BandPanel& panel, QWidget* parent) : QWidget(parent) 
     reset_->setAccessibleName(QStringLiteral("Reset %1").arg(QString(group.spoken).toLower()));
     // Enter presses the focused button, as Space does.
     reset_->setAutoDefault(true);
+    SetCaptionGroup(reset_, "reset buttons");
     SetRoleColor(reset_, QPalette::Button, kBoxColor);
     connect(reset_, &QPushButton::clicked, this, [&panel] { panel.Reset(); });
 }

@@ -29,3 +29,15 @@ dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || {
     echo "Depends lacks the Qt libraries: shlibdeps did not run"
     exit 1
 }
+# The designed face is recommended with one alternative for each Debian
+# release; on this one it must resolve, and to a package that holds it.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+apt-get -s -q satisfy "$recommends" >"$out/satisfy.log" 2>&1 || {
+    cat "$out/satisfy.log"
+    echo "Recommends \"$recommends\" does not resolve on this release"
+    exit 1
+}
+echo "$recommends" | grep -q "fonts-liberation-sans-narrow" || {
+    echo "Recommends does not name Debian 13's package of Liberation Sans Narrow"
+    exit 1
+}

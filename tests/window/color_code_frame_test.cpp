@@ -202,7 +202,10 @@ void ColorCodeFrameTest::noneColorLooksLikeALabelAndPressesLikeASwatch() {
     // The same pixels as a plain label with that caption in its place, also
     // where the desktop's button text colour differs from its window text.
     SetRoleColor(none->parentWidget(), QPalette::ButtonText, Qt::red);
+    // (In the font it was fitted to, which is the dialog font where the
+    // designed face is installed.)
     QLabel label(QStringLiteral("None Color"), none->parentWidget());
+    label.setFont(none->font());
     label.setGeometry(none->geometry());
     label.show();
     QCOMPARE(none->grab().toImage(), label.grab().toImage());

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <random>
@@ -50,8 +54,11 @@ class MainWindowTest : public WindowFixture {
     void clockIsFilledBeforeTheFirstShow();
     void clockFollowsTheTimer();
     void clockRepaintsOnlyWhenItsTextChanges();
+    void clockDigitsStayReadableInAScriptNoFontHas();
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
+    void captionsSetAlikeShareOneFont_data();
+    void captionsSetAlikeShareOneFont();
     void darkDesktopPaletteStaysOutside();
     void desktopColorsAndFontsStayOutside_data();
     void desktopColorsAndFontsStayOutside();
@@ -130,6 +137,38 @@ void MainWindowTest::clockRepaintsOnlyWhenItsTextChanges() {
     QTRY_VERIFY(counter.paints > 0);
 }
 
+void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
+    // Tamil spells the clock line's AM/PM, and Qt draws Tamil only in a
+    // font made for it, which the test machines lack: it would draw that
+    // word and the digits beside it as empty boxes, warning for every font
+    // it tried. (Where a Tamil font is installed, the word is drawn too.)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    setenv("LC_ALL", "ta_IN.UTF-8", 1);
+    const auto restore = qScopeGuard([] { setenv("LC_ALL", "C", 1); });
+    MainWindow tamil([] { return fakeNow; });
+    auto* clock = tamil.findChild<QLabel*>(QStringLiteral("Label15"));
+    QVERIFY(clock);
+    QVERIFY2(clock->text().contains(QStringLiteral("09:33:07")), qPrintable(clock->text()));
+
+    // Every character is drawn by a real font, one glyph each; an empty
+    // box has no font.
+    QTextLayout layout(clock->text(), clock->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype drawn = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QVERIFY(!run.rawFont().familyName().isEmpty());
+        drawn += run.glyphIndexes().size();
+    }
+    QCOMPARE(drawn, clock->text().size());
+    // Screen readers need no font: they get the locale's own words.
+    const QString read =
+        clock->accessibleName().isEmpty() ? clock->text() : clock->accessibleName();
+    QVERIFY(!read.contains(QChar(QChar::ReplacementCharacter)));
+    QVERIFY(read.contains(QStringLiteral("09:33:07")));
+}
+
 void MainWindowTest::minimizeAndRestoreKeepState() {
     for (const char* name :
          {"Color114", "Color127", "Color132", "Color211", "Color242", "Color258"})
@@ -195,6 +234,45 @@ void MainWindowTest::noCaptionIsClipped() {
                                 .arg(metrics.ascent())
                                 .arg(metrics.descent())
                                 .arg(box->font().pointSizeF())));
+    }
+}
+
+void MainWindowTest::captionsSetAlikeShareOneFont_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("color names") << QStringList{
+        "Black_LBL",  "Brown_LBL", "Red_LBL",   "Orange_LBL", "Yellow_LBL", "Green_LBL", "Blue_LBL",
+        "Violet_LBL", "Grey_LBL",  "White_LBL", "Gold_LBL",   "Silver_LBL", "Label12",   "Label11",
+        "Label10",    "Label9",    "Label8",    "Label7",     "Label6",     "Label5",    "Label4",
+        "Label3",     "Label2",    "Label1",    "NoneColor"};
+    QTest::newRow("band headings") << QStringList{
+        "Digit11_LBL", "Digit12_LBL", "Multiplier1_LBL", "Tolerance1_LBL", "Digit21_LBL",
+        "Digit22_LBL", "Digit23_LBL", "Multiplier2_LBL", "Tolerance3_LBL"};
+    QTest::newRow("arrows") << QStringList{"Label14", "Label13"};
+    QTest::newRow("units") << QStringList{"KOhm_LBL",  "MOhm_LBL",  "TolerancePercent_LBL",
+                                          "KOhm2_LBL", "MOhm2_LBL", "TolerancePercent2_LBL"};
+    QTest::newRow("readout headings")
+        << QStringList{"Value_LBL", "Tolerance2_LBL", "Value2_LBL", "Tolerance4_LBL"};
+    QTest::newRow("reset buttons") << QStringList{"Reset_BTN", "Reset2_BTN"};
+}
+
+void MainWindowTest::captionsSetAlikeShareOneFont() {
+    // Where a face is too wide for the design (CTest runs this in font
+    // set-ups without the narrow face), captions set alike are narrowed
+    // alike: one column of names in one width, not each its own.
+    QFETCH(QStringList, names);
+    const QWidget* first = Find(names.first());
+    QVERIFY(first);
+    for (const QString& name : names) {
+        const QWidget* caption = Find(name);
+        QVERIFY(caption);
+        QVERIFY2(caption->font() == first->font(),
+                 qPrintable(QStringLiteral("%1: %2 pt, stretch %3; %4: %5 pt, stretch %6")
+                                .arg(name)
+                                .arg(caption->font().pointSizeF())
+                                .arg(caption->font().stretch())
+                                .arg(names.first())
+                                .arg(first->font().pointSizeF())
+                                .arg(first->font().stretch())));
     }
 }
 
