@@ -195,7 +195,11 @@ install_phase() {
     if [ ! -f "$clone/build/CMakeCache.txt" ]; then
         cmake -S "$clone" -B "$clone/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >>"$log" 2>&1 || return 1
     fi
-    nice cmake --build "$clone/build" --parallel "$(nproc)" --target package >>"$log" 2>&1 || return 1
+    # What `cmake --build build --target package` packs, without building
+    # the tests and benchmarks first.
+    nice cmake --build "$clone/build" --parallel "$(nproc)" \
+        --target ringmark_package_files >>"$log" 2>&1 || return 1
+    (cd "$clone/build" && cpack -G DEB) >>"$log" 2>&1 || return 1
     deb=$(ls "$clone"/build/ringmark_*_"$(dpkg --print-architecture)".deb)
     say "install: $(basename "$deb") from Debian $(cat /etc/debian_version)" \
         "into Debian $number"
