@@ -9,6 +9,7 @@
 #                                  beside it)
 set -eu
 here=$(dirname "$0")
+export LANG=C.UTF-8  # as a desktop session has it; Qt warns under plain C
 
 # Inside the X session: the program maps the face's file once it has drawn
 # its captions with it.
