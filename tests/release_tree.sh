@@ -18,8 +18,8 @@
 # /src/build and never into this clone's build/.
 #
 # One line per phase goes to the terminal; everything else to the log it
-# names (build-debian13/job.log). Every phase runs even when one fails; the
-# exit status is non-zero when any did.
+# names (build-debian13/job.log in the clone). Every phase runs even when
+# one fails; the exit status is non-zero when any did.
 set -euo pipefail
 
 release=trixie
@@ -77,6 +77,7 @@ trees=${RINGMARK_RELEASE_TREES:-/var/cache/ringmark-release-trees}
 tree=$trees/$release
 logdir=$clone/build-debian$number
 log=$logdir/job.log
+shown_log=${log#"$clone/"}  # the path the terminal lines name
 mkdir -p "$trees" "$logdir"
 : >"$log"
 exec 9>"$trees/$release.lock"
@@ -86,7 +87,7 @@ say() { echo "debian$number: $*" | tee -a "$log"; }
 failed=()
 fail() {
     failed+=("$1")
-    say "$1 FAILED (log: $log)"
+    say "$1 FAILED (see $shown_log)"
 }
 
 # Runs COMMAND... as root inside the tree in a namespace of its own; the
@@ -172,12 +173,12 @@ copy_phase() {
             [ -e "$path" ] || [ -L "$path" ] && printf '%s\0' "$path"
         done |
         tar --null -T - -cf - .git | tar -xf - -C "$tree/src"
-    say "source: working tree copied to $tree/src"
+    say "source: the checkout copied to the tree's /src"
 }
 
 suite_phase() {
     local start=$SECONDS status=0
-    say "suite: ./dev test in Debian $number (log: $log)"
+    say "suite: ./dev test in Debian $number"
     in_tree sh -c 'cd /src && ./dev test' >>"$log" 2>&1 || status=$?
     # The tree's test logs, next to the job's, for a look after the run.
     for dir in build build-sanitize; do
@@ -211,7 +212,7 @@ install_phase() {
 }
 
 start=$SECONDS
-say "log: $log"
+say "full log: $shown_log"
 if tree_phase; then
     copy_phase
     suite_phase || fail "suite"
@@ -221,7 +222,7 @@ else
 fi
 tree_is_unmounted || fail "unmount: mounts left under $trees"
 if [ ${#failed[@]} -gt 0 ]; then
-    say "failed: ${failed[*]} after $((SECONDS - start)) s"
+    say "failed: ${failed[*]} after $((SECONDS - start)) s (see $shown_log)"
     exit 1
 fi
 say "passed in $((SECONDS - start)) s"
