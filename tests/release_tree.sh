@@ -61,6 +61,7 @@ if [ "${1:-}" = --inside ]; then
     mount --bind /dev "$root/dev"
     mount --bind /dev/pts "$root/dev/pts"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    # /tmp is a tmpfs, as Debian 13 mounts it by default.
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
     mount -t tmpfs -o mode=755 tmpfs "$root/run"
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
