@@ -33,11 +33,13 @@ QString FirstInstalled(const QStringList& families) {
 }
 
 // Narrow faces first, then regular sans-serif ones with metrics like the
-// design's; DejaVu Sans, condensed where it can, is on nearly every Linux
-// machine.
+// design's, narrowed where a caption needs it. Nimbus Sans Narrow comes
+// after the TrueType faces: its PostScript outlines cost several times as
+// much to load and draw, a fifth of the program's whole start-up. DejaVu
+// Sans, condensed where it can, is on nearly every Linux machine.
 const QStringList kDialogFamilies{
-    "Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow", "Liberation Sans", "Arial",
-    "DejaVu Sans Condensed",  "DejaVu Sans"};
+    "Liberation Sans Narrow", "Arial Narrow",          "Liberation Sans", "Arial",
+    "Nimbus Sans Narrow",     "DejaVu Sans Condensed", "DejaVu Sans"};
 
 // `family`, or where the system has none of the families asked for, its
 // own sans-serif face: a plain default name may resolve to any face,
