@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian package from the build's CPack configuration into
 # OUT_DIR, for the package tests that use it, and checks its name and its
-# control fields.
+# control fields, Installed-Size among them: dpkg-gencontrol's figure for
+# its files, whatever filesystem the build folder is on.
 #   deb_build.sh BUILD_DIR OUT_DIR VERSION
 set -eu
 build=$1
@@ -20,7 +21,12 @@ deb="$out/ringmark_${version}_$(dpkg --print-architecture).deb"
     exit 1
 }
 echo "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Package Version Section Maintainer Depends Recommends
+dpkg-deb --field "$deb" Package Version Installed-Size Section Maintainer Depends Recommends
+installed_size=$(sh "$(dirname "$0")/installed_size.sh" "$deb")
+[ "$(dpkg-deb --field "$deb" Installed-Size)" = "$installed_size" ] || {
+    echo "Installed-Size is not $installed_size, as dpkg-gencontrol counts the package's files"
+    exit 1
+}
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || {
     echo "the package's Version is not $version (the project's, with debian/changelog's revision)"
     exit 1

@@ -73,3 +73,13 @@ if ! diff -u "$work/cpack.fields" "$work/source.fields"; then
     exit 1
 fi
 echo "the package holds the CPack package's files and fields"
+
+# The package's Installed-Size is dpkg-gencontrol's: the figure deb_build.sh
+# holds the CPack package's to is counted the same way.
+installed_size=$(sh "$(dirname "$0")/installed_size.sh" "$deb")
+[ "$(dpkg-deb --field "$deb" Installed-Size)" = "$installed_size" ] || {
+    echo "dpkg-gencontrol wrote Installed-Size $(dpkg-deb --field "$deb" Installed-Size)," \
+        "installed_size.sh counts $installed_size"
+    exit 1
+}
+echo "Installed-Size $installed_size, as installed_size.sh counts it"
