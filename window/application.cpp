@@ -1,12 +1,15 @@
 #include "window/application.h"
 
+#include <langinfo.h>
 #include <QApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "window/design_look.h"
 #include "window/design_style.h"
@@ -125,6 +128,22 @@ void ExitPlainlyWithoutDisplay(int argc, char** argv) {
     }
     qInstallMessageHandler(HoldBack);
     holding = true;
+}
+
+void UseUtf8Characters() {
+    // A locale the system lacks: Qt's own start-up reports it.
+    if (!std::setlocale(LC_ALL, "")) return;
+    const QByteArray codeset(nl_langinfo(CODESET));
+    if (codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+        codeset.compare("utf8", Qt::CaseInsensitive) == 0) {
+        return;
+    }
+    // The same language in UTF-8 where the system has it, as Qt would pick.
+    std::string name = std::setlocale(LC_CTYPE, nullptr);
+    name = name.substr(0, name.find_first_of(".@")) + ".UTF-8";
+    for (const char* candidate : {name.c_str(), "C.UTF-8", "C.utf8"}) {
+        if (std::setlocale(LC_CTYPE, candidate)) return;
+    }
 }
 
 void ConfigureApplication() {

@@ -15,6 +15,8 @@ stub() { printf '#!/bin/sh\n%s\n' "$2" >"$work/bin/$1"; chmod +x "$work/bin/$1";
 # dpkg-query: the statuses in $work/installed ("package status..."), else unknown.
 stub dpkg-query 'p=$(echo "$*" | sed "s/.* //"); line=$(grep "^$p " "'"$work"'/installed") || exit 1; printf "%s" "${line#* }"'
 stub apt-get 'echo "$*" >>"'"$work"'/apt.log"'
+# apt-cache: knows the packages named in $work/known (one release's archive).
+stub apt-cache 'p=$(echo "$*" | sed "s/.* //"); grep -qx "$p" "'"$work"'/known"'
 stub sudo 'exec "$@"'
 # cmake: configures anything; a build of the folder named in $work/broken fails.
 stub cmake 'case " $* " in
@@ -37,6 +39,7 @@ fresh() {  # a copy of ./dev in a new tree, so each case starts without build fo
     mkdir "$work/tree"
     cp "$dev" "$work/tree/dev"
     : >"$work/installed"
+    echo fonts-liberation >"$work/known"  # Debian 12's archive
 }
 packages() {  # packages LIST: the names in ./dev's list LIST
     sed -n "/^$1=(/,/^)/p" "$dev" | sed '1d;$d' | tr -s ' \n' '\n\n' | grep .
@@ -58,6 +61,18 @@ done
 grep -q "update" "$work/apt.log" || fail "./dev run did not update the package lists"
 [ "$(grep -c "DPkg::Lock::Timeout=" "$work/apt.log")" -eq 2 ] ||
     fail "apt-get is not told to wait for a busy package database"
+
+# The narrow face: Debian 13 keeps it in a package of its own, which
+# Debian 12's archive does not have.
+fresh
+echo fonts-liberation-sans-narrow >>"$work/known"
+"$work/tree/dev" run >"$work/out" 2>&1
+grep " install " "$work/apt.log" | grep -q " fonts-liberation-sans-narrow" ||
+    fail "./dev run on Debian 13 did not install fonts-liberation-sans-narrow"
+fresh
+"$work/tree/dev" run >"$work/out" 2>&1
+grep -q "fonts-liberation-sans-narrow" "$work/apt.log" &&
+    fail "./dev run on Debian 12 asked for fonts-liberation-sans-narrow"
 
 # Packages present, some still waiting for their triggers: nothing to install.
 fresh

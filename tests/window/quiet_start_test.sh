@@ -4,7 +4,9 @@
 # server and print nothing and write nothing: not Qt's "XDG_RUNTIME_DIR not
 # set" warning, not a runtime-USER directory (Qt makes it in TMPDIR, which
 # is private here, so other programs' files never count), not the missing
-# directory XDG_RUNTIME_DIR names.
+# directory XDG_RUNTIME_DIR names. Nor, in a locale whose codeset is not
+# UTF-8 (the C locale of a bare environment), Qt's note that it switched to
+# UTF-8.
 #   quiet_start_test.sh RINGMARK
 set -u
 here=$(dirname "$0")
@@ -14,8 +16,9 @@ trap 'rm -rf "$work"' EXIT
 listing() { (cd "$work" && find . -path ./err -prune -o -print | sort); }
 
 failed=0
-# what is tried | home's mode | XDG_RUNTIME_DIR (under the work folder)
-while IFS='|' read -r what mode runtime; do
+# what is tried | home's mode | XDG_RUNTIME_DIR (under the work folder) |
+# locale (LC_ALL)
+while IFS='|' read -r what mode runtime locale; do
     [ -n "$what" ] || continue
     rm -rf "${work:?}"/*
     mkdir -m "$mode" "$work/home"
@@ -25,6 +28,7 @@ while IFS='|' read -r what mode runtime; do
     before=$(listing)
     settings="-u XDG_RUNTIME_DIR"
     [ -n "$runtime" ] && settings="XDG_RUNTIME_DIR=$work/$runtime"
+    [ -n "$locale" ] && settings="$settings LC_ALL=$locale"
     # The program's own stderr goes to a file, apart from the tools'.
     # shellcheck disable=SC2086,SC2016 # settings are words; $0 is the inner sh's
     out=$(env $settings HOME="$work/home" TMPDIR="$work/tmp" sh "$here/../x_session.sh" \
@@ -49,5 +53,6 @@ unset, a home only the user enters|700|
 unset, a home others can read|755|
 names a directory that does not exist|755|runtime
 names a directory that is not the user's alone|755|others
+unset, in the C locale|700||C
 CASES
 exit $failed
