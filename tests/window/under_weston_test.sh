@@ -52,8 +52,14 @@ trap cleanup EXIT
 # The CPU renderer: Xvfb has no GPU. Newer westons name it with --renderer.
 renderer=--use-pixman
 weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
+# No panel: weston places a new window clear of its panel only once the
+# panel is up, which its desktop-shell client does some time after the
+# socket is there; a window mapped before that can sit under the panel,
+# title bar and all, where no click reaches it.
+printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
 XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so "$renderer" --width=1280 \
-    --height=800 --socket=ringmark-test --idle-time=0 >"$runtime/weston.log" 2>&1 &
+    --height=800 --socket=ringmark-test --idle-time=0 --config="$runtime/weston.ini" \
+    >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 output=""
 for _ in $(seq 1 100); do
