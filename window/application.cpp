@@ -1,15 +1,12 @@
 #include "window/application.h"
 
-#include <langinfo.h>
 #include <QApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "window/design_look.h"
 #include "window/design_style.h"
@@ -80,8 +77,21 @@ QString TriedDisplays() {
     return tried.join(QLatin1String(", then "));
 }
 
+// Qt handles text in UTF-8 whatever LC_CTYPE says; where the locale names
+// another codeset (the C locale of a bare environment, Latin-1 Icelandic)
+// Qt switches LC_CTYPE to UTF-8 and says so on every start. The window's
+// numbers and dates read their own locale categories, so the switch changes
+// nothing it shows: the note is news to no one. A failed switch is still
+// reported.
+bool IsCodesetSwitchNote(const QString& text) {
+    return text.startsWith(QLatin1String("Detected locale \"")) &&
+           text.contains(QLatin1String("which is not UTF-8.\nQt depends on a UTF-8 locale, and has "
+                                       "switched to"));
+}
+
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
+        if (IsCodesetSwitchNote(text)) return;
         held.append({type, context.category, text});
         return;
     }
@@ -128,22 +138,6 @@ void ExitPlainlyWithoutDisplay(int argc, char** argv) {
     }
     qInstallMessageHandler(HoldBack);
     holding = true;
-}
-
-void UseUtf8Characters() {
-    // A locale the system lacks: Qt's own start-up reports it.
-    if (!std::setlocale(LC_ALL, "")) return;
-    const QByteArray codeset(nl_langinfo(CODESET));
-    if (codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
-        codeset.compare("utf8", Qt::CaseInsensitive) == 0) {
-        return;
-    }
-    // The same language in UTF-8 where the system has it, as Qt would pick.
-    std::string name = std::setlocale(LC_CTYPE, nullptr);
-    name = name.substr(0, name.find_first_of(".@")) + ".UTF-8";
-    for (const char* candidate : {name.c_str(), "C.UTF-8", "C.utf8"}) {
-        if (std::setlocale(LC_CTYPE, candidate)) return;
-    }
 }
 
 void ConfigureApplication() {

@@ -9,14 +9,6 @@ namespace ringmark {
 // every display it tried and exits with status 1.
 void ExitPlainlyWithoutDisplay(int argc, char** argv);
 
-// Qt handles text in UTF-8 whatever LC_CTYPE says, and where it names
-// another codeset (the C locale of a bare environment, Latin-1 Icelandic)
-// Qt switches LC_CTYPE to UTF-8 and warns about it on every start. Call
-// before the QApplication exists to make that switch quietly. The window's
-// numbers and dates read their own locale categories, so nothing they show
-// changes.
-void UseUtf8Characters();
-
 // What both the program and the snapshot tool set up once the QApplication
 // exists: names and the window style. Held-back messages are passed on
 // once the event loop runs.

@@ -26,7 +26,6 @@ bool ShowsNothing() {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = ringmark::ReadCommandLine(argc, argv)) return *status;
     ringmark::ExitPlainlyWithoutDisplay(argc, argv);
-    ringmark::UseUtf8Characters();
     const auto position = ringmark::FramePosition::TakeFromArguments(argc, argv);
     ringmark::RuntimeDirectoryStandIn runtimeDirectory;
     QApplication app(argc, argv);
