@@ -65,13 +65,13 @@ QString TriedDisplays() {
         if (!match.hasMatch()) continue;
         // Keep the options given with the platform Qt names.
         QString platform = match.captured(2);
-        for (const QString& spec : given) {
-            if (spec.section(QLatin1Char(':'), 0, 0) == platform) platform = spec;
+        for (const QString& entry : given) {
+            if (entry.section(QLatin1Char(':'), 0, 0) == platform) platform = entry;
         }
         tried.append(DescribePlatform(platform, !match.captured(1).isEmpty()));
     }
     if (tried.isEmpty()) {
-        for (const QString& spec : given) tried.append(DescribePlatform(spec, false));
+        for (const QString& entry : given) tried.append(DescribePlatform(entry, false));
     }
     tried.removeDuplicates();
     return tried.join(QLatin1String(", then "));

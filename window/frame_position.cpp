@@ -7,16 +7,16 @@
 namespace ringmark {
 namespace {
 
-// Reads the digits at `spec`'s start; false where there are none.
-bool TakeNumber(std::string_view& spec, int& value) {
+// Reads the digits at the start of `text`; false where there are none.
+bool TakeNumber(std::string_view& text, int& value) {
     std::size_t digits = 0;
     value = 0;
-    while (digits < spec.size() && std::isdigit(static_cast<unsigned char>(spec[digits]))) {
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
         if (value > 100000) return false;  // no screen is that large
-        value = value * 10 + (spec[digits] - '0');
+        value = value * 10 + (text[digits] - '0');
         ++digits;
     }
-    spec.remove_prefix(digits);
+    text.remove_prefix(digits);
     return digits > 0;
 }
 
@@ -41,26 +41,26 @@ std::optional<FramePosition> FramePosition::TakeFromArguments(int& argc, char** 
     return position;
 }
 
-std::optional<FramePosition> FramePosition::Parse(std::string_view spec) {
-    if (!spec.empty() && spec.front() == '=') spec.remove_prefix(1);
+std::optional<FramePosition> FramePosition::Parse(std::string_view text) {
+    if (!text.empty() && text.front() == '=') text.remove_prefix(1);
     // WIDTHxHEIGHT, either part optional.
     int size = 0;
-    if (!spec.empty() && spec.front() != '+' && spec.front() != '-' && spec.front() != 'x') {
-        if (!TakeNumber(spec, size)) return std::nullopt;
+    if (!text.empty() && text.front() != '+' && text.front() != '-' && text.front() != 'x') {
+        if (!TakeNumber(text, size)) return std::nullopt;
     }
-    if (!spec.empty() && spec.front() == 'x') {
-        spec.remove_prefix(1);
-        if (!TakeNumber(spec, size)) return std::nullopt;
+    if (!text.empty() && text.front() == 'x') {
+        text.remove_prefix(1);
+        if (!TakeNumber(text, size)) return std::nullopt;
     }
     FramePosition position;
     for (Offset* offset : {&position.x_, &position.y_}) {
-        if (spec.empty()) break;
-        if (spec.front() != '+' && spec.front() != '-') return std::nullopt;
-        offset->from = spec.front() == '+' ? From::Start : From::End;
-        spec.remove_prefix(1);
-        if (!TakeNumber(spec, offset->pixels)) return std::nullopt;
+        if (text.empty()) break;
+        if (text.front() != '+' && text.front() != '-') return std::nullopt;
+        offset->from = text.front() == '+' ? From::Start : From::End;
+        text.remove_prefix(1);
+        if (!TakeNumber(text, offset->pixels)) return std::nullopt;
     }
-    if (!spec.empty() || position.x_.from == From::Centre) return std::nullopt;
+    if (!text.empty() || position.x_.from == From::Centre) return std::nullopt;
     return position;
 }
 

@@ -20,7 +20,7 @@ class FramePosition {
     // the arguments, so Qt does not place the window first by its own rule,
     // and returns the position it gives, if it gives one.
     static std::optional<FramePosition> TakeFromArguments(int& argc, char** argv);
-    static std::optional<FramePosition> Parse(std::string_view spec);
+    static std::optional<FramePosition> Parse(std::string_view text);
 
     // The top left of a frame of size `frame` on `screen`. Counted from the
     // right or bottom, the frame's left and top edges stay on the screen.
