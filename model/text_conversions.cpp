@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "model/local_time.h"
+
 namespace ringmark {
 
 std::string NumberToText(double x, const TextLocale& locale) {
@@ -58,18 +60,10 @@ double TextToNumber(std::string_view text, const TextLocale& locale) {
 }
 
 std::string ClockText(std::chrono::system_clock::time_point now, const TextLocale& locale) {
-    // tzset() looks at the zone file again (glibc compares its inode and
-    // modification time), so a time zone changed in the desktop's settings
-    // shows at the next tick; localtime_r alone would keep the zone it read
-    // first.
-    tzset();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    static const auto classic = PosixLocale::Open(PosixLocale::Category::Time, "C");
-    const PosixLocale& words = locale.timeLocale ? *locale.timeLocale : *classic;
-    return words.FormatTime(locale.datePattern.c_str(), local) + " ,   " +
-           words.FormatTime(locale.timePattern.c_str(), local);
+    const std::tm local = LocalTime(now);
+    const UserLocale& words = locale.timeLocale ? *locale.timeLocale : UserLocale::Classic();
+    return words.FormatDate(locale.datePattern, local) + " ,   " +
+           words.FormatTime(locale.timePattern, local);
 }
 
 }  // namespace ringmark

@@ -4,11 +4,10 @@ namespace ringmark {
 
 TextLocale TextLocale::FromEnvironment() {
     TextLocale result;
-    if (const auto numeric = PosixLocale::FromEnvironment(PosixLocale::Category::Numeric)) {
+    if (const auto numeric = UserLocale::FromEnvironment(UserLocale::Category::Numeric)) {
         result.decimalSeparator = numeric->DecimalSeparator();
     }
-    result.timeLocale = PosixLocale::FromEnvironment(PosixLocale::Category::Time);
-    if (result.timeLocale) result.timePattern = result.timeLocale->TimePatternWithSeconds();
+    result.timeLocale = UserLocale::FromEnvironment(UserLocale::Category::Time);
     return result;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "model/posix_locale.h"
+#include "model/user_locale.h"
 
 namespace ringmark {
 
@@ -13,16 +13,17 @@ namespace ringmark {
 // change at start-up. Every text in it is UTF-8.
 struct TextLocale {
     std::string decimalSeparator = ".";
-    // strftime patterns for the date and the time of day.
-    std::string datePattern = "%x";
-    std::string timePattern = "%X";
+    // Patterns for the date and the time of day, in the notation of the
+    // platform's formatter (see UserLocale); empty stands for the time
+    // locale's own short date and time of day with seconds.
+    std::string datePattern;
+    std::string timePattern;
     // The locale that spells the clock line out (month names, AM/PM);
-    // nullptr stands for "C".
-    std::shared_ptr<const PosixLocale> timeLocale;
+    // nullptr stands for the platform's neutral one.
+    std::shared_ptr<const UserLocale> timeLocale;
 
-    // Numbers follow LC_ALL / LC_NUMERIC / LANG and the clock LC_ALL /
-    // LC_TIME / LANG, each category on its own: the first installed locale
-    // in that order wins, and "C" stands in when none is.
+    // Numbers and the clock each follow the user's locale for their
+    // category (see UserLocale::FromEnvironment).
     static TextLocale FromEnvironment();
 };
 

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "model/posix_locale.h"
+#include "model/posix/strftime_pattern.h"
 #include "model/text_conversions.h"
+#include "model/user_locale.h"
 
 // These tests run under real locales that the test set-up compiles into
 // LOCPATH (see tests/make_locales.sh).
@@ -26,7 +27,7 @@ class LocaleEnvironment : public ::testing::Test {
     static void SetUpTestSuite() {
         for (const char* name :
              {"de_DE.UTF-8", "is_IS", "ps_AF.UTF-8", "nb_NO.UTF-8", "en_US.UTF-8"}) {
-            ASSERT_TRUE(PosixLocale::Open(PosixLocale::Category::Time, name))
+            ASSERT_TRUE(UserLocale::Open(UserLocale::Category::Time, name))
                 << "locale " << name << " is not installed; run the tests through ctest, "
                 << "whose set-up compiles it into LOCPATH";
         }
@@ -140,7 +141,7 @@ TEST_F(LocaleEnvironment, EachCategoryFollowsItsOwnVariables) {
     }
 }
 
-TEST(PosixLocale, WithSecondsAddsSecondsWhereAFormatStopsAtMinutes) {
+TEST(StrftimePattern, WithSecondsAddsSecondsWhereAFormatStopsAtMinutes) {
     const std::pair<const char*, const char*> cases[] = {
         {"%H:%M:%S", "%H:%M:%S"},
         {"%T", "%T"},
@@ -156,13 +157,13 @@ TEST(PosixLocale, WithSecondsAddsSecondsWhereAFormatStopsAtMinutes) {
         {"", "%H:%M:%S"},
     };
     for (const auto& [pattern, expected] : cases) {
-        EXPECT_EQ(PosixLocale::WithSeconds(pattern), expected) << pattern;
+        EXPECT_EQ(posix::WithSeconds(pattern), expected) << pattern;
     }
 }
 
-TEST(PosixLocale, UninstalledLocalesDoNotOpen) {
-    EXPECT_EQ(PosixLocale::Open(PosixLocale::Category::Numeric, "xx_NOWHERE.UTF-8"), nullptr);
-    EXPECT_NE(PosixLocale::Open(PosixLocale::Category::Numeric, "C"), nullptr);
+TEST(UserLocale, UninstalledLocalesDoNotOpen) {
+    EXPECT_EQ(UserLocale::Open(UserLocale::Category::Numeric, "xx_NOWHERE.UTF-8"), nullptr);
+    EXPECT_NE(UserLocale::Open(UserLocale::Category::Numeric, "C"), nullptr);
 }
 
 }  // namespace
