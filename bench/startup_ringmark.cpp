@@ -4,14 +4,14 @@
 
 #include "bench/first_paint_quit.h"
 #include "window/application.h"
+#include "window/desktop_session.h"
 #include "window/main_window.h"
-#include "window/runtime_directory_stand_in.h"
 
 int main(int argc, char* argv[]) {
     ringmark::ExitPlainlyWithoutDisplay(argc, argv);
-    ringmark::RuntimeDirectoryStandIn runtimeDirectory;
+    ringmark::DesktopSession session(argc, argv);
     QApplication app(argc, argv);
-    runtimeDirectory.Restore();
+    session.Started();
     ringmark::ConfigureApplication();
     ringmark::MainWindow window;
     window.CenterOnScreen();

@@ -3,10 +3,8 @@
 
 #include "window/application.h"
 #include "window/command_line.h"
-#include "window/drawn_frame.h"
-#include "window/frame_position.h"
+#include "window/desktop_session.h"
 #include "window/main_window.h"
-#include "window/runtime_directory_stand_in.h"
 
 namespace {
 
@@ -26,31 +24,16 @@ bool ShowsNothing() {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = ringmark::ReadCommandLine(argc, argv)) return *status;
     ringmark::ExitPlainlyWithoutDisplay(argc, argv);
-    const auto position = ringmark::FramePosition::TakeFromArguments(argc, argv);
-    ringmark::RuntimeDirectoryStandIn runtimeDirectory;
+    ringmark::DesktopSession session(argc, argv);
     QApplication app(argc, argv);
-    runtimeDirectory.Restore();
+    session.Started();
     if (ShowsNothing()) {
-        std::fprintf(stderr,
-                     "ringmark: the \"%s\" platform shows no window; start it on an X11 or "
-                     "Wayland display\n",
-                     qPrintable(QGuiApplication::platformName()));
+        std::fprintf(stderr, "ringmark: the \"%s\" platform shows no window; start it on %s\n",
+                     qPrintable(QGuiApplication::platformName()),
+                     ringmark::DesktopSession::Displays());
         return 1;
     }
     ringmark::ConfigureApplication();
     ringmark::MainWindow window;
-    // Where the program draws its own frame (Wayland), the compositor
-    // places the window: a client cannot.
-    if (ringmark::DrawnFrame::Needed()) {
-        ringmark::DrawnFrame frame(&window);
-        frame.show();
-        return QApplication::exec();
-    }
-    if (position) {
-        window.PlaceFrame(*position);
-    } else {
-        window.CenterOnScreen();
-    }
-    window.show();
-    return QApplication::exec();
+    return session.Run(window);
 }

@@ -176,12 +176,12 @@ void MainWindow::CenterOnScreen() {
     move(frame.topLeft());
 }
 
-void MainWindow::PlaceFrame(const FramePosition& position) {
+void MainWindow::PlaceFrame(FramePlacement placement) {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    position_ = position;
+    placement_ = std::move(placement);
     // Offsets run to the edges of the whole screen, as in other X11 programs.
-    move(position.TopLeft(frameGeometry().size(), screen->virtualGeometry()));
+    move(placement_(frameGeometry().size(), screen->virtualGeometry()));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -211,8 +211,8 @@ void MainWindow::CenterOnceFramed() {
     framed_ = true;
     if (windowHandle()) windowHandle()->removeEventFilter(this);
     // A position counted from the right or bottom needs the frame's size.
-    if (position_) {
-        PlaceFrame(*position_);
+    if (placement_) {
+        PlaceFrame(placement_);
     } else if (centeredAt_ && (frameGeometry().topLeft() == *centeredAt_ ||
                                geometry().topLeft() == *centeredAt_)) {
         CenterOnScreen();

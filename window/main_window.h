@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -8,7 +10,6 @@
 
 #include "model/band_panel.h"
 #include "model/text_locale.h"
-#include "window/frame_position.h"
 
 class QLabel;
 class QTimer;
@@ -37,9 +38,12 @@ class MainWindow : public QWidget {
     // Places the window, title bar and borders included, in the middle of
     // its screen's free area.
     void CenterOnScreen();
-    // Places the window's frame where the command line asked for it; again
-    // once the window manager has framed it and the frame's size is known.
-    void PlaceFrame(const FramePosition& position);
+    // Where a frame of the given size goes on a screen of the given
+    // geometry (the command line's -geometry, say).
+    using FramePlacement = std::function<QPoint(QSize frame, const QRect& screen)>;
+    // Places the window's frame where `placement` says; again once the
+    // window manager has framed it and the frame's size is known.
+    void PlaceFrame(FramePlacement placement);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -78,9 +82,9 @@ class MainWindow : public QWidget {
     Mirror fiveBandMirror_{nullptr, nullptr};
     QLabel* clockLine_ = nullptr;
     QTimer* timer_ = nullptr;
-    std::optional<QPoint> centeredAt_;       // where CenterOnScreen put the frame
-    std::optional<FramePosition> position_;  // where PlaceFrame was asked to
-    bool framed_ = false;                    // the window manager's frame is known
+    std::optional<QPoint> centeredAt_;  // where CenterOnScreen put the frame
+    FramePlacement placement_;          // where PlaceFrame was asked to
+    bool framed_ = false;               // the window manager's frame is known
 };
 
 }  // namespace ringmark

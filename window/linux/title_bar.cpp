@@ -1,4 +1,4 @@
-#include "window/title_bar.h"
+#include "window/linux/title_bar.h"
 
 #include <QIcon>
 #include <QLabel>

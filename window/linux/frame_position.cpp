@@ -1,4 +1,4 @@
-#include "window/frame_position.h"
+#include "window/linux/frame_position.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "window/drawn_frame.h"
+#include "window/linux/drawn_frame.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "window/linux/title_bar.h"
 #include "window/normal_state_keeper.h"
-#include "window/title_bar.h"
 
 namespace ringmark {
 

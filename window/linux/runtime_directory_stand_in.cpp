@@ -1,4 +1,4 @@
-#include "window/runtime_directory_stand_in.h"
+#include "window/linux/runtime_directory_stand_in.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
