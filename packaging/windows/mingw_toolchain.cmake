@@ -1,0 +1,20 @@
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (the -posix
+# flavour: std::thread and std::mutex need its winpthreads).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(mingw_triplet x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
+set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Qt for Windows (packaging/windows/qt_cross_build.sh prints where it is)
+# lives outside the MinGW tree: -DRINGMARK_WINDOWS_QT=FOLDER.
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RINGMARK_WINDOWS_QT)
+if(RINGMARK_WINDOWS_QT)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${RINGMARK_WINDOWS_QT})
+    list(APPEND CMAKE_PREFIX_PATH ${RINGMARK_WINDOWS_QT})
+endif()
