@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
-#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -179,7 +178,7 @@ constexpr std::string_view kResistorCapLines = "M48 8Q42 30.5 48 53M190 8Q196 30
 constexpr Shape kFourBandShapes[] = {
     {.rect = {0, 0, 240, 64}, .fill = 0x9BB19B},  // the window background
     // wire leads
-    {.rect = {3, 29, 234, 8}, .radius = 1, .fill = 0x8C8C8C},
+    {.rect = {3, 29, 234, 8}, .fill = 0x8C8C8C},
     {.rect = {3, 30, 234, 2}, .fill = 0xB4B4B4},
     {.path = kResistorBody, .fill = 0xC9AD81, .stroke = {0x3D2F1E, 1.5, Qt::RoundJoin}},
     {.path = kResistorCapLines, .stroke = {0xA3875A, 1.5, Qt::SvgMiterJoin, Qt::RoundCap}},
@@ -187,7 +186,7 @@ constexpr Shape kFourBandShapes[] = {
 // Five-band: a blue body, one pixel smaller each way.
 constexpr Shape kFiveBandShapes[] = {
     {.rect = {0, 0, 238, 63}, .fill = 0x9BB19B},
-    {.rect = {3, 29, 232, 8}, .radius = 1, .fill = 0x8C8C8C},
+    {.rect = {3, 29, 232, 8}, .fill = 0x8C8C8C},
     {.rect = {3, 30, 232, 2}, .fill = 0xB4B4B4},
     {.path = kResistorBody, .fill = 0x0083C0, .stroke = {0x10324A, 1.5, Qt::RoundJoin}},
     {.path = kResistorCapLines, .stroke = {0x44C0F4, 1.5, Qt::SvgMiterJoin, Qt::RoundCap}},
@@ -196,7 +195,7 @@ constexpr Shape kFiveBandShapes[] = {
 // The icon: a tan resistor with coloured bands lying diagonally from lower
 // left to upper right on a blue ground.
 constexpr Shape kIconGround[] = {
-    {.rect = {0, 0, 64, 64}, .radius = 10, .fill = 0x2F6DB5},
+    {.rect = {0, 0, 64, 64}, .radius = 9.92, .fill = 0x2F6DB5},
 };
 constexpr Shape kIconResistor[] = {
     {.rect = {0, 30, 64, 4}, .fill = 0xC8C8C8},  // the wire
@@ -233,20 +232,18 @@ constexpr bool AllPathsAreValid() {
 }
 static_assert(AllPathsAreValid(), "path data of a drawing uses a command the painter lacks");
 
-// Rounded corners go to the painter as whole percentages of the half
-// sides, cut down, and the vertical radius is the horizontal one: as the
-// pictures were first drawn, where a 1 pixel radius on a long lead makes
-// square corners.
+// Rounded corners go to the painter as percentages of the half sides, as
+// Qt SVG passes them. (Older Qt SVG, Debian 12's 6.4, cut them to whole
+// percentages, newer passes them whole; the icon's 9.92 pixels are 31 %
+// exactly, so both draw what the program draws.)
 void PaintRect(QPainter& painter, const Shape& shape) {
     const QRectF rect(shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height);
-    const qreal radius = std::min(shape.radius, rect.width() / 2);
-    const int xPercent = static_cast<int>(radius * (100 / (rect.width() / 2)));
-    const int yPercent = static_cast<int>(radius * (100 / (rect.height() / 2)));
-    if (xPercent != 0 || yPercent != 0) {
-        painter.drawRoundedRect(rect, xPercent, yPercent, Qt::RelativeSize);
-    } else {
+    if (shape.radius == 0) {
         painter.drawRect(rect);
+        return;
     }
+    painter.drawRoundedRect(rect, shape.radius * (100 / (rect.width() / 2)),
+                            shape.radius * (100 / (rect.height() / 2)), Qt::RelativeSize);
 }
 
 void PaintShape(QPainter& painter, const Shape& shape) {

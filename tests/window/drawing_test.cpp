@@ -152,7 +152,7 @@ constexpr Fault kFaults[] = {
     {"lead one pixel lower", 0, "y=\"30\"", "y=\"31\""},
     {"body corner one pixel wider", 1, "Q199 3 199 14", "Q200 3 200 14"},
     {"icon band one pixel right", 2, "x=\"26\"", "x=\"27\""},
-    {"icon ground's corners rounder", 2, "rx=\"10\"", "rx=\"11\""},
+    {"icon ground's corners rounder", 2, "rx=\"9.92\"", "rx=\"11\""},
     {"icon turned one degree more", 2, "rotate(-45 32 32)", "rotate(-46 32 32)"},
 };
 
