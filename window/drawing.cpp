@@ -183,7 +183,7 @@ constexpr Shape kFourBandShapes[] = {
     {.path = kResistorBody, .fill = 0xC9AD81, .stroke = {0x3D2F1E, 1.5, Qt::RoundJoin}},
     {.path = kResistorCapLines, .stroke = {0xA3875A, 1.5, Qt::SvgMiterJoin, Qt::RoundCap}},
 };
-// Five-band: a blue body, one pixel smaller each way.
+// Five-band: a blue body, on a ground 2 pixels narrower and 1 lower.
 constexpr Shape kFiveBandShapes[] = {
     {.rect = {0, 0, 238, 63}, .fill = 0x9BB19B},
     {.rect = {3, 29, 232, 8}, .fill = 0x8C8C8C},
