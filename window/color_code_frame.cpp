@@ -2,12 +2,12 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <array>
 #include <span>
 
 #include "window/caption_button.h"
 #include "window/color_swatch.h"
+#include "window/drawing.h"
 #include "window/fonts.h"
 #include "window/role_color.h"
 #include "window/twips.h"
@@ -53,7 +53,7 @@ struct FrameDesign {
     const char* caption;
     const char* spoken;
     int panelDigit;       // second character of every swatch name
-    const char* drawing;  // the resistor drawing (Resistor_IMG, Resistor2_IMG)
+    DrawingName drawing;  // the resistor drawing (Resistor_IMG, Resistor2_IMG)
     Place drawingPlace;
     std::span<const StripeDesign> stripes;
     std::span<const HeadingDesign> headings;
@@ -144,7 +144,7 @@ constexpr FrameDesign kFourBandFrame{
     "4 Band Ringmark ",
     "four-band",
     1,
-    ":/ringmark/resistor_four_band.svg",
+    DrawingName::FourBandResistor,
     {120, 1080, 3600, 960},
     kFourBandStripes,
     kFourBandHeadings,
@@ -156,7 +156,7 @@ constexpr FrameDesign kFiveBandFrame{
     "5 Band Ringmark",
     "five-band",
     2,
-    ":/ringmark/resistor_five_band.svg",
+    DrawingName::FiveBandResistor,
     {120, 1080, 3570, 945},
     kFiveBandStripes,
     kFiveBandHeadings,
@@ -234,8 +234,6 @@ ColorCodeFrame::ColorCodeFrame(BandPanel& panel, QWidget* parent)
 
 void ColorCodeFrame::BuildDrawingAndStripes() {
     const FrameDesign& design = DesignFor(panel_.Kind());
-    // The frame paints the drawing beneath all its controls (see paintEvent).
-    drawing_ = new QSvgRenderer(QString::fromLatin1(design.drawing), this);
     for (const StripeDesign& s : design.stripes) {
         auto* stripe = new QLabel(this);
         stripe->setObjectName(s.name);
@@ -366,9 +364,9 @@ void ColorCodeFrame::paintEvent(QPaintEvent*) {
 
     // The drawing lies under the leader lines, which reach onto its edges,
     // and under the stripes and labels, which are controls of their own.
-    drawing_->render(&painter, QRectF(ToRect(DesignFor(panel_.Kind()).drawingPlace)));
-    painter.setPen(
-        QPen(DesignFor(panel_.Kind()).blackLeaderLines ? QColor(Qt::black) : windowText, 1));
+    const FrameDesign& design = DesignFor(panel_.Kind());
+    Drawing(design.drawing).Paint(painter, QRectF(ToRect(design.drawingPlace)));
+    painter.setPen(QPen(design.blackLeaderLines ? QColor(Qt::black) : windowText, 1));
     painter.drawLines(leaderLines_.data(), static_cast<int>(leaderLines_.size()));
     painter.setPen(QPen(windowText, 1));
     painter.drawLines(dashes_.data(), static_cast<int>(dashes_.size()));

@@ -7,7 +7,6 @@
 #include "model/band_panel.h"
 
 class QLabel;
-class QSvgRenderer;
 
 namespace ringmark {
 
@@ -37,11 +36,10 @@ class ColorCodeFrame : public QGroupBox {
     };
 
     BandPanel& panel_;
-    QSvgRenderer* drawing_ = nullptr;
     std::vector<Stripe> stripes_;
-    // Decoration is painted, not built from widgets: the resistor drawing,
-    // the leader lines (in their own colour) and the dashes in empty grid
-    // cells (window-text colour).
+    // Decoration is painted, not built from widgets: the resistor drawing
+    // (beneath all the frame's controls), the leader lines (in their own
+    // colour) and the dashes in empty grid cells (window-text colour).
     std::vector<QLineF> leaderLines_;
     std::vector<QLineF> dashes_;
 };

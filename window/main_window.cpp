@@ -4,13 +4,10 @@
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -18,6 +15,7 @@
 #include "model/text_conversions.h"
 #include "window/color_code_frame.h"
 #include "window/design_look.h"
+#include "window/drawing.h"
 #include "window/fonts.h"
 #include "window/normal_state_keeper.h"
 #include "window/readout_group.h"
@@ -39,20 +37,13 @@ constexpr int kFrameWidth = 3855;
 constexpr int kFrameHeight = 5895;
 constexpr int kClockRefreshMs = 500;
 
-// The icon, drawn from its SVG at the sizes title bars and task bars use.
-// Rendering here reuses the SVG library the drawings need anyway, instead of
-// loading an icon plugin and image decoders at start-up.
+// The icon, painted at the sizes title bars and task bars use (no icon
+// plugin or image decoder to load at start-up).
 QIcon WindowIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/ringmark/ringmark.svg"));
+    const Drawing drawing(DrawingName::Icon);
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
-    }
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(drawing.Image({size, size})));
     return icon;
 }
 
