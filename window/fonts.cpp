@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/font_families.h"
+
 namespace ringmark {
 namespace {
 
@@ -31,15 +33,6 @@ QString FirstInstalled(const QStringList& families) {
     }
     return {};
 }
-
-// Narrow faces first, then regular sans-serif ones with metrics like the
-// design's, narrowed where a caption needs it. Nimbus Sans Narrow comes
-// after the TrueType faces: its PostScript outlines cost several times as
-// much to load and draw, a fifth of the program's whole start-up. DejaVu
-// Sans, condensed where it can, is on nearly every Linux machine.
-const QStringList kDialogFamilies{
-    "Liberation Sans Narrow", "Arial Narrow",          "Liberation Sans", "Arial",
-    "Nimbus Sans Narrow",     "DejaVu Sans Condensed", "DejaVu Sans"};
 
 // `family`, or where the system has none of the families asked for, its
 // own sans-serif face: a plain default name may resolve to any face,
@@ -206,14 +199,14 @@ Caption CaptionOf(QWidget* widget) {
 }  // namespace
 
 QFont DialogFont() {
-    static const QString family = FirstInstalled(kDialogFamilies);
+    static const QString family = FirstInstalled(DialogFamilies());
     QFont font = SansSerif(family);
     font.setPointSizeF(8);
     return font;
 }
 
 QFont NamedFont(qreal pointSize) {
-    static const QString family = FirstInstalled(QStringList{"MS Sans Serif"} + kDialogFamilies);
+    static const QString family = FirstInstalled(NamedFamilies());
     QFont font = SansSerif(family);
     font.setPointSizeF(pointSize);
     return font;
