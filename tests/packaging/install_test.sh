@@ -71,9 +71,10 @@ if [ -n "$man_warnings" ]; then
 fi
 
 # The page as man shows it on an 80-column terminal, bold (X\bX) and
-# italic (_\bX) kept: every option name is bold and whole on one line, and
-# the page ends with SEE ALSO.
-page=$(LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING=1 man -l "$stage/usr/share/man/man1/ringmark.1.gz" 2>/dev/null)
+# italic (_\bX) kept as overstrikes (groff 1.23, Debian 13's, would write
+# terminal escapes instead): every option name is bold and whole on one
+# line, and the page ends with SEE ALSO.
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING=1 GROFF_NO_SGR=1 man -l "$stage/usr/share/man/man1/ringmark.1.gz" 2>/dev/null)
 bold() { printf '%s' "$1" | sed 's/[^ ]/&\x08&/g'; }
 for option in -h --help --version -platform -display -geometry -style -reverse -platformtheme \
     -platformpluginpath -plugin -session -stylesheet -qwindowgeometry -qwindowtitle -qwindowicon \
