@@ -13,8 +13,8 @@
 #       debian/ (.gitattributes keeps it out of every git archive), as
 #       Debian wants an upstream tarball. The same tag always gives the same
 #       bytes: git archive gives every member the commit's time and owner
-#       root, and xz compresses in one thread at its default level, as uscan
-#       does with debian/watch, which gives the same file.
+#       root, and xz compresses with its defaults, as uscan does with
+#       debian/watch, which makes the same file with the same xz.
 set -eu
 caller=$PWD
 cd "$(dirname "$0")/.."
@@ -58,7 +58,7 @@ case "${1:-}" in
         version=${tag#v}
         name=ringmark-$version
         tarball=$(cd "$caller" && cd "$out" && pwd)/$name.tar.xz
-        git archive --format=tar --prefix="$name/" "$tag" | xz -6 --threads=1 -c >"$tarball.new"
+        git archive --format=tar --prefix="$name/" "$tag" | xz -c >"$tarball.new"
         mv "$tarball.new" "$tarball"
         echo "$tarball"
         ;;
