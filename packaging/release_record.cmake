@@ -8,11 +8,6 @@
 #   RINGMARK_RELEASE_DATE      its date, YYYY-MM-DD
 #   RINGMARK_RELEASE_EPOCH     that date's midnight in seconds since 1970 (UTC)
 #   RINGMARK_METAINFO_RELEASES one AppStream <release> element per release
-#
-# ringmark_read_debian_version(PATH) reads debian/changelog, Debian's record
-# of its packages of those releases, and sets RINGMARK_DEBIAN_VERSION (the
-# newest entry's whole version) and RINGMARK_DEBIAN_UPSTREAM_VERSION (that
-# version without epoch and Debian revision).
 
 function(ringmark_read_release_record path)
     file(READ ${path} text)
@@ -81,16 +76,4 @@ function(ringmark_read_release_record path)
     set(RINGMARK_RELEASE_DATE ${newest_date} PARENT_SCOPE)
     set(RINGMARK_RELEASE_EPOCH ${epoch} PARENT_SCOPE)
     set(RINGMARK_METAINFO_RELEASES "${releases}" PARENT_SCOPE)
-endfunction()
-
-function(ringmark_read_debian_version path)
-    file(READ ${path} text LIMIT 300)
-    string(REGEX MATCH "^[^\n]*" heading "${text}")
-    if(NOT heading MATCHES "^ringmark \\(([0-9]+:)?([^ )]+)-([^- )]+)\\) [a-z-]+; urgency=[a-z]+$")
-        message(FATAL_ERROR "${path}:1: not a Debian changelog heading of a non-native "
-                            "ringmark package ('ringmark (1.2.0-1) unstable; urgency=medium'): ${heading}")
-    endif()
-    set(RINGMARK_DEBIAN_VERSION "${CMAKE_MATCH_1}${CMAKE_MATCH_2}-${CMAKE_MATCH_3}" PARENT_SCOPE)
-    set(RINGMARK_DEBIAN_REVISION "${CMAKE_MATCH_3}" PARENT_SCOPE)
-    set(RINGMARK_DEBIAN_UPSTREAM_VERSION "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()

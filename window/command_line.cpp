@@ -51,6 +51,7 @@ constexpr char kHelp[] =
     "\n"
     "  -h, --help       print this help and exit\n"
     "  --version        print the version and exit\n"
+    "  --               end of the options (no argument may follow)\n"
     "\n"
     "The Qt toolkit's options are accepted, with one dash or two, among them:\n"
     "  -platform NAME[:OPTIONS]  the window system plugin (xcb, wayland)\n"
@@ -61,7 +62,16 @@ constexpr char kHelp[] =
     "  -stylesheet FILE, -plugin, -platformpluginpath, -visual, -nograb,\n"
     "  -dograb, -widgetcount, -testability\n"
     "\n"
-    "Full documentation: man ringmark\n";
+    "Full documentation: man ringmark\n"
+    "Report bugs to the bug tracker of the distribution the program came from\n"
+    "(on Debian: reportbug ringmark).\n";
+
+constexpr char kVersion[] =
+    "ringmark " RINGMARK_VERSION
+    "\n"
+    "Copyright (C) 2026 The Ringmark developers\n"
+    "License MIT: you may use, copy, change and pass on this program under the\n"
+    "terms of the MIT license. There is NO WARRANTY, to the extent permitted by law.\n";
 
 // The matching option, with a leading "--" read as "-", as Qt reads it.
 const ToolkitOption* FindToolkitOption(std::string_view argument) {
@@ -72,6 +82,8 @@ const ToolkitOption* FindToolkitOption(std::string_view argument) {
     }
     return nullptr;
 }
+
+constexpr char kUnexpectedArgument[] = "ringmark: unexpected argument '%s' (it takes none)";
 
 int Refuse(const char* format, const char* argument) {
     std::fprintf(stderr, format, argument);
@@ -89,11 +101,17 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
             return 0;
         }
         if (argument == "--version") {
-            std::puts("ringmark " RINGMARK_VERSION);
+            std::fputs(kVersion, stdout);
             return 0;
         }
+        // "--" ends the options; the program takes no arguments after it
+        // either (and Qt would read options there).
+        if (argument == "--") {
+            if (i + 1 < argc) return Refuse(kUnexpectedArgument, argv[i + 1]);
+            break;
+        }
         if (!argument.starts_with('-')) {
-            return Refuse("ringmark: unexpected argument '%s' (it takes none)", argv[i]);
+            return Refuse(kUnexpectedArgument, argv[i]);
         }
         const ToolkitOption* option = FindToolkitOption(argument);
         if (!option) return Refuse("ringmark: unknown option '%s'", argv[i]);

@@ -15,8 +15,16 @@ stub() { printf '#!/bin/sh\n%s\n' "$2" >"$work/bin/$1"; chmod +x "$work/bin/$1";
 # dpkg-query: the statuses in $work/installed ("package status..."), else unknown.
 stub dpkg-query 'p=$(echo "$*" | sed "s/.* //"); line=$(grep "^$p " "'"$work"'/installed") || exit 1; printf "%s" "${line#* }"'
 stub apt-get 'echo "$*" >>"'"$work"'/apt.log"'
-# apt-cache: knows the packages named in $work/known (one release's archive).
-stub apt-cache 'p=$(echo "$*" | sed "s/.* //"); grep -qx "$p" "'"$work"'/known"'
+# apt-cache, as apt answers: a candidate for the packages named in
+# $work/known (one release's archive); a name in $work/mentioned (one that
+# an installed package recommends) "show" answers too, with no candidate.
+stub apt-cache 'p=$(echo "$*" | sed "s/.* //"); w="'"$work"'"
+known=no; grep -qx "$p" "$w/known" && known=yes
+case $1 in
+    show) [ $known = yes ] || grep -qx "$p" "$w/mentioned" ;;
+    policy) if [ $known = yes ]; then printf "%s:\n  Installed: (none)\n  Candidate: 1.0-1\n" "$p"
+        elif grep -qx "$p" "$w/mentioned"; then printf "%s:\n  Installed: (none)\n  Candidate: (none)\n" "$p"; fi ;;
+esac'
 stub sudo 'exec "$@"'
 # cmake: configures anything; a build of the folder named in $work/broken fails.
 stub cmake 'case " $* " in
@@ -38,7 +46,7 @@ fresh() {  # a copy of ./dev in a new tree, so each case starts without build fo
     rm -rf "$work/tree" "$work/apt.log" "$work/broken" "$work/failing"
     mkdir "$work/tree"
     cp "$dev" "$work/tree/dev"
-    : >"$work/installed"
+    : >"$work/installed" >"$work/mentioned"
     echo fonts-liberation >"$work/known"  # Debian 12's archive
 }
 packages() {  # packages LIST: the names in ./dev's list LIST
@@ -73,6 +81,13 @@ fresh
 "$work/tree/dev" run >"$work/out" 2>&1
 grep -q "fonts-liberation-sans-narrow" "$work/apt.log" &&
     fail "./dev run on Debian 12 asked for fonts-liberation-sans-narrow"
+# Debian 12 with this project's package installed, which recommends the
+# Debian 13 name: apt knows the name but cannot install it.
+fresh
+echo fonts-liberation-sans-narrow >"$work/mentioned"
+"$work/tree/dev" run >"$work/out" 2>&1
+grep -q "fonts-liberation-sans-narrow" "$work/apt.log" &&
+    fail "./dev run on Debian 12 with the package installed asked for fonts-liberation-sans-narrow"
 
 # Packages present, some still waiting for their triggers: nothing to install.
 fresh

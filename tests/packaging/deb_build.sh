@@ -3,18 +3,19 @@
 # OUT_DIR, for the package tests that use it, and checks its name and its
 # control fields, Installed-Size among them: dpkg-gencontrol's figure for
 # its files, whatever filesystem the build folder is on.
-#   deb_build.sh BUILD_DIR OUT_DIR VERSION
+# The version is debian/changelog's newest.
+#   deb_build.sh BUILD_DIR OUT_DIR DEBIAN_CHANGELOG
 set -eu
 build=$1
 out=$2
-version=$3
+version=$(dpkg-parsechangelog -l "$3" -S Version)
 rm -rf "$out"
 mkdir -p "$out"
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
     cat "$out/cpack.log"
     exit 1
 fi
-deb="$out/ringmark_${version}_$(dpkg --print-architecture).deb"
+deb="$out/ringmark_${version#*:}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || {
     echo "cpack made no $(basename "$deb"):"
     ls "$out"
@@ -28,7 +29,7 @@ installed_size=$(sh "$(dirname "$0")/installed_size.sh" "$deb")
     exit 1
 }
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || {
-    echo "the package's Version is not $version (the project's, with debian/changelog's revision)"
+    echo "the package's Version is not $version (debian/changelog's)"
     exit 1
 }
 dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || {

@@ -1,11 +1,15 @@
 #!/bin/sh
-# Builds the Debian source package as a distribution does: dpkg-buildpackage
-# -us -uc -b in a clean clone of the work tree (its commit plus any
-# uncommitted changes to tracked files), as a user that is not root, with
-# no network. Then checks the result: lintian --pedantic on the .changes
-# prints no error or warning, the program carries the hardening dpkg-
-# buildflags asks for, and the package holds the same files, version and
-# relationships as the CPack one (DEB_DIR, the deb_builds fixture).
+# Makes a release and packages it as Debian does, in a clone of the work
+# tree (its commit plus any uncommitted changes to tracked files): tags it
+# (packaging/release.sh tag), makes the upstream tarball from the tag twice
+# and with uscan (debian/watch), which must give the same bytes and no
+# debian/, builds the source package (.dsc) from that tarball, then the
+# binary package from the .dsc with dpkg-buildpackage, as a user that is
+# not root, with no network. Then checks the result: lintian on the .dsc
+# and both .changes reports no error or warning (lintian_clean.sh), the
+# program carries the hardening dpkg-buildflags asks for, and the package
+# holds the same files, version and relationships as the CPack one
+# (DEB_DIR, the deb_builds fixture).
 #   source_package_test.sh SOURCE_DIR DEB_DIR HARDENING_CHECK
 # DEB_BUILD_OPTIONS passes through; the suite sets nocheck, since it runs
 # the tests itself.
@@ -17,10 +21,63 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 
-tree="$work/ringmark"
-git clone --quiet --no-hardlinks "$source" "$tree"
+# The release: the work tree's state committed and tagged in a clone (a
+# tag of the same name, from the repository, gives way to it).
+clone="$work/clone"
+git clone --quiet --no-hardlinks "$source" "$clone"
 git -C "$source" diff HEAD --binary >"$work/changes.diff"
-[ -s "$work/changes.diff" ] && git -C "$tree" apply "$work/changes.diff"
+if [ -s "$work/changes.diff" ]; then
+    git -C "$clone" apply --index "$work/changes.diff"
+    git -C "$clone" -c user.name=Test -c user.email=test@localhost commit --quiet -m "Work tree"
+fi
+version=$(dpkg-parsechangelog -l "$clone/debian/changelog" -S Version)
+upstream=${version#*:}
+upstream=${upstream%-*}
+git -C "$clone" tag -d "v$upstream" >/dev/null 2>&1 || true
+GIT_COMMITTER_NAME=Test GIT_COMMITTER_EMAIL=test@localhost "$clone/packaging/release.sh" tag
+[ "$(git -C "$clone" cat-file -t "v$upstream")" = tag ] || {
+    echo "release.sh tag made no annotated tag v$upstream"
+    exit 1
+}
+
+# The upstream tarball: twice from the tag, once by uscan; one set of bytes.
+tarball="ringmark-$upstream.tar.xz"
+mkdir "$work/again" "$work/uscan"
+"$clone/packaging/release.sh" tarball "v$upstream" "$work" >/dev/null
+"$clone/packaging/release.sh" tarball "v$upstream" "$work/again" >/dev/null
+(cd "$clone" && uscan --no-conf --download-current-version --destdir "$work/uscan") >"$work/uscan.log" 2>&1 || {
+    cat "$work/uscan.log"
+    echo "uscan found no release with debian/watch"
+    exit 1
+}
+for other in "$work/again/$tarball" "$work/uscan/$tarball"; do
+    cmp -s "$work/$tarball" "$other" || {
+        echo "$other differs from the first $tarball"
+        exit 1
+    }
+done
+if tar -tJf "$work/$tarball" | grep "^ringmark-$upstream/debian/"; then
+    echo "$tarball holds debian/"
+    exit 1
+fi
+echo "$tarball: the same bytes from the tag twice and from uscan, without debian/"
+
+# The source package from the tarball and the packaging.
+ln -s "$tarball" "$work/ringmark_$upstream.orig.tar.xz"
+tar -xJf "$work/$tarball" -C "$work"
+cp -R "$clone/debian" "$work/ringmark-$upstream/"
+(cd "$work/ringmark-$upstream" && dpkg-buildpackage -S -d -us -uc) >"$work/source.log" 2>&1 || {
+    tail -n 30 "$work/source.log"
+    echo "dpkg-buildpackage -S failed"
+    exit 1
+}
+dsc=$(ls "$work"/ringmark_*.dsc)
+lintian_clean() { sh "$(dirname "$0")/lintian_clean.sh" "$@"; }
+lintian_clean "$dsc" "$work"/ringmark_*_source.changes
+
+# The binary package, built from the .dsc alone.
+dpkg-source -x "$dsc" "$work/build" >/dev/null
+tree="$work/build"
 
 # Not root: as root, drop to nobody inside a network namespace of its own;
 # otherwise a user namespace that maps the user to itself gives one.
@@ -38,18 +95,12 @@ if ! (cd "$tree" && as_builder env HOME="$work" \
     echo "dpkg-buildpackage failed (as $(id -un), without network)"
     exit 1
 fi
-echo "dpkg-buildpackage -us -uc -b: $(( $(date +%s) - start )) s, not as root, without network"
+echo "dpkg-buildpackage -us -uc -b from $(basename "$dsc"): $(( $(date +%s) - start )) s, not as root, without network"
 
 arch=$(dpkg --print-architecture)
 changes=$(ls "$work"/ringmark_*_"$arch".changes)
 deb=$(ls "$work"/ringmark_*_"$arch".deb)
-report=$(lintian --pedantic --info --tag-display-limit 0 "$changes" 2>&1) || true
-[ -z "$report" ] || echo "$report"
-if echo "$report" | grep -qE '^[EW]: '; then
-    echo "lintian reports errors or warnings on $(basename "$changes")"
-    exit 1
-fi
-echo "lintian --pedantic: no error, no warning on $(basename "$changes")"
+lintian_clean "$changes"
 
 mkdir "$work/unpacked"
 dpkg-deb -x "$deb" "$work/unpacked"

@@ -20,6 +20,12 @@ cases() {
 both||--help|0|man ringmark|
 both||-h|0|-platform NAME|
 both||--version|0|ringmark $version|
+both||--version|0|Copyright (C) 2026 The Ringmark developers|
+both||--version|0|License MIT|
+both||--help|0|reportbug ringmark|
+both||-- OUT.png|2||unexpected argument 'OUT.png'
+both||-- -platform offscreen|2||unexpected argument '-platform'
+none||--|1||needs a graphical display
 both||--frobnicate|2||unknown option '--frobnicate'; see 'ringmark --help'
 x||-reverse -frobnicate|2||unknown option '-frobnicate'
 both||OUT.png|2||unexpected argument 'OUT.png'
@@ -68,7 +74,7 @@ if [ "$where" = none ]; then
     sh "$here/../x_session.sh" sh "$0" "$ringmark" "$version" --on-x || failed=1
 else
     out=$(sh "$here/maps_window.sh" "$ringmark" -reverse --style Fusion -style=Fusion \
-        -platform xcb -display "$DISPLAY" -nograb -platformtheme none -widgetcount)
+        -platform xcb -display "$DISPLAY" -nograb -platformtheme none -widgetcount --)
     echo "x: Qt's own options: $out" | tr '\n' ' '
     echo
     case $out in *"no viewable"*) failed=1 ;; esac
