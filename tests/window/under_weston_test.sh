@@ -13,25 +13,29 @@ probe=$2
 if [ "${3:-}" != --in-session ]; then
     failed=0
     # case | what is done (xdotool; places along the title bar count from
-    # the client area's left edge) | what the window then is.
+    # the client area's left edge) | what the window then is | the runtime
+    # directory the program is given: the user's own (700), one others can
+    # read (755), another user's (as with sudo -E).
     # Qt's own title bar had its maximize button at 644, its minimize
     # button at 621; the program's has minimize at 644, close to its right.
-    while IFS='|' read -r name action expected; do
+    while IFS='|' read -r name action expected runtime; do
         [ -n "$name" ] || continue
         out=$(sh "$here/../x_session.sh" --screen 1280x800x24 \
-            sh "$0" "$ringmark" "$probe" --in-session "$action" "$expected" 2>&1)
+            sh "$0" "$ringmark" "$probe" --in-session "$action" "$expected" "$runtime" 2>&1)
         status=$?
         echo "$name: $out" | tr '\n' ' '
         echo
         [ $status -eq 0 ] || failed=1
     done <<CASES
-just_shown|true|shown
-second_button_from_right|click_title_at 644|minimized
-third_button_place_from_right|click_title_at 621|shown
-double_click_on_title|double_click_title_at 340|shown
-right_click_on_title|click_title_at 340 3|shown
-fullscreen_key|keys super shift f|shown
-maximize_key|keys super shift m|shown
+just_shown|true|shown|700
+second_button_from_right|click_title_at 644|minimized|700
+third_button_place_from_right|click_title_at 621|shown|700
+double_click_on_title|double_click_title_at 340|shown|700
+right_click_on_title|click_title_at 340 3|shown|700
+fullscreen_key|keys super shift f|shown|700
+maximize_key|keys super shift m|shown|700
+runtime_directory_others_can_read|true|shown|755
+runtime_directory_of_another_user|true|shown|nobody
 CASES
     exit $failed
 fi
@@ -68,6 +72,16 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 [ -n "$output" ] || { cat "$runtime/weston.log"; echo "weston did not start"; exit 1; }
+
+# Then the runtime directory is handed over as the case says; the socket
+# stays in it.
+case ${6:-700} in
+    755) chmod 755 "$runtime" ;;
+    nobody)
+        chmod 755 "$runtime"
+        chown nobody "$runtime" 2>/dev/null || echo "(not root: the directory stays the user's)"
+        ;;
+esac
 
 # As a user of a Wayland session starts it: no X display to fall back on.
 (
@@ -131,6 +145,11 @@ fi
 # Full screen or maximized, the compositor would have moved it.
 if [ "$x,$y" != "$placed" ]; then
     echo "client area moved from $placed"
+    status=1
+fi
+if [ -s "$runtime/ringmark.log" ]; then
+    echo "printed:"
+    cat "$runtime/ringmark.log"
     status=1
 fi
 echo "client area $width x $height at $x,$y"
