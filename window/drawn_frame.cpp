@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "window/normal_state_keeper.h"
 #include "window/title_bar.h"
@@ -39,12 +40,21 @@ QSize DrawnFrame::DesignedSize() const {
 void DrawnFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     titleBar_->setGeometry(0, 0, width(), TitleBar::kHeight);
+    // At its size, centred in whatever area the compositor gives.
+    client_->move(qMax(0, (width() - client_->width()) / 2),
+                  TitleBar::kHeight + qMax(0, (height() - DesignedSize().height()) / 2));
     // In its normal state the window chooses its own size, whatever the
     // compositor suggests (a resize, tiling).
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
         size() != DesignedSize()) {
         resize(DesignedSize());
     }
+}
+
+void DrawnFrame::paintEvent(QPaintEvent* /*event*/) {
+    // Where the frame is larger than the design, the rest is the design's
+    // background.
+    QPainter(this).fillRect(rect(), client_->palette().color(QPalette::Window));
 }
 
 DrawnFrame::~DrawnFrame() {

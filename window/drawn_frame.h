@@ -23,6 +23,7 @@ class DrawnFrame : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QSize DesignedSize() const;
