@@ -22,6 +22,7 @@ class DrawnFrame : public QWidget {
     static bool Needed();
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -30,6 +31,7 @@ class DrawnFrame : public QWidget {
 
     QWidget* client_;
     TitleBar* titleBar_;
+    bool shown_ = false;  // drawn once, at its fixed size
 };
 
 }  // namespace ringmark
