@@ -34,6 +34,7 @@ double_click_on_title|double_click_title_at 340|shown|700
 right_click_on_title|click_title_at 340 3|shown|700
 fullscreen_key|keys super shift f|shown|700
 maximize_key|keys super shift m|shown|700
+drag_on_title|drag_title_at 340 100 60|moved 100 60|700
 runtime_directory_others_can_read|true|shown|755
 runtime_directory_of_another_user|true|shown|nobody
 CASES
@@ -113,6 +114,15 @@ click_title_at() { xdotool mousemove --window "$output" $((x + $1)) "$title_y" c
 double_click_title_at() {
     xdotool mousemove --window "$output" $((x + $1)) "$title_y" click --repeat 2 --delay 80 1
 }
+drag_title_at() {  # drag_title_at PLACE DX DY, in steps as a hand moves
+    xdotool mousemove --window "$output" $((x + $1)) "$title_y" mousedown 1
+    sleep 0.3
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --window "$output" $((x + $1 + $2 * step / 5)) $((title_y + $3 * step / 5))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+}
 keys() {
     # Pressed in turn and held, as weston reads a modifier combination.
     for key in "$@"; do xdotool keydown "$key"; done
@@ -137,14 +147,23 @@ if [ "$expected" = minimized ]; then
     echo "minimized"
     exit 0
 fi
+outcome=$expected
 expected="background #9BB19B ohm_box #C8D5C8 group_outline #E0E0E0"
 if [ "$width" != 681 ] || [ "$height" != 450 ] || [ "${now#* * * * * }" != "$expected " ]; then
     echo "client area $now, not 681 x 450 with $expected"
     status=1
 fi
-# Full screen or maximized, the compositor would have moved it.
+# Full screen or maximized, the compositor would have moved it; dragged by
+# its title bar, it follows the pointer.
+case $outcome in
+    moved*)
+        # shellcheck disable=SC2086 # "moved DX DY"
+        set -- $outcome
+        placed="$((${placed%,*} + $2)),$((${placed#*,} + $3))"
+        ;;
+esac
 if [ "$x,$y" != "$placed" ]; then
-    echo "client area moved from $placed"
+    echo "client area at $x,$y, not at $placed"
     status=1
 fi
 if [ -s "$runtime/ringmark.log" ]; then
