@@ -4,6 +4,9 @@
 # display offered to the program, on a 1280 x 800 screen. After each thing a
 # user or the compositor can do to the window's title bar, the program must
 # still run and show its 681 x 450 client area in the designed colours.
+# Under the desktop themes users pick (dark and high-contrast GTK themes,
+# a qt6ct dark palette with a serif bold italic font), the title bar the
+# program draws must look as it does without them, pixel for pixel.
 #   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,17 +15,39 @@ probe=$2
 
 if [ "${3:-}" != --in-session ]; then
     failed=0
+    bars=$(mktemp -d)
+    trap 'rm -rf "$bars"' EXIT
+    mkdir -p "$bars/qt6ct/qt6ct"
+    cat >"$bars/qt6ct/qt6ct/qt6ct.conf" <<EOF
+[Appearance]
+custom_palette=true
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+style=Windows
+
+[Fonts]
+general="DejaVu Serif,13,-1,5,700,1,0,0,0,0"
+fixed="DejaVu Sans Mono,13,-1,5,400,0,0,0,0,0"
+EOF
     # case | what is done (xdotool; places along the title bar count from
     # the client area's left edge) | what the window then is | the runtime
     # directory the program is given: the user's own (700), one others can
-    # read (755), another user's (as with sudo -E).
+    # read (755), another user's (as with sudo -E) | the desktop theme
+    # (environment).
     # Qt's own title bar had its maximize button at 644, its minimize
     # button at 621; the program's has minimize at 644, close to its right.
-    while IFS='|' read -r name action expected runtime; do
+    while IFS='|' read -r name action expected runtime theme; do
         [ -n "$name" ] || continue
-        out=$(sh "$here/../x_session.sh" --screen 1280x800x24 \
-            sh "$0" "$ringmark" "$probe" --in-session "$action" "$expected" "$runtime" 2>&1)
+        out=$(sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" \
+            --in-session "$action" "$expected" "$runtime" "$theme" "$bars/$name.png" 2>&1)
         status=$?
+        if [ -n "$theme" ] && [ $status -eq 0 ]; then
+            differing=$(compare -metric AE "$bars/just_shown.png" "$bars/$name.png" null: 2>&1)
+            out="$out, title bar: $differing pixels differ from the plain one"
+            if [ "$differing" != 0 ]; then
+                cp "$bars/just_shown.png" "$bars/$name.png" . 2>/dev/null
+                status=1
+            fi
+        fi
         echo "$name: $out" | tr '\n' ' '
         echo
         [ $status -eq 0 ] || failed=1
@@ -37,6 +62,9 @@ maximize_key|keys super shift m|shown|700
 drag_on_title|drag_title_at 340 100 60|moved 100 60|700
 runtime_directory_others_can_read|true|shown|755
 runtime_directory_of_another_user|true|shown|nobody
+gtk_dark|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+gtk_high_contrast_inverse|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast:dark
+qt6ct_dark_palette_and_fonts|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/qt6ct
 CASES
     exit $failed
 fi
@@ -44,6 +72,8 @@ fi
 # Inside the X session: weston on its own socket and runtime directory.
 action=$4
 expected=$5
+theme=$7
+bar_picture=$8
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid="" ringmark_pid=""
@@ -86,9 +116,10 @@ esac
 
 # As a user of a Wayland session starts it: no X display to fall back on.
 (
-    unset DISPLAY QT_QPA_PLATFORM
+    unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP
     export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland
-    exec "$ringmark"
+    # shellcheck disable=SC2086 # the theme is words
+    exec env $theme "$ringmark"
 ) >"$runtime/ringmark.log" 2>&1 &
 ringmark_pid=$!
 
@@ -164,6 +195,14 @@ case $outcome in
 esac
 if [ "$x,$y" != "$placed" ]; then
     echo "client area at $x,$y, not at $placed"
+    status=1
+fi
+# The title bar, for the comparison; a theme whose plugin is not loaded
+# would prove nothing.
+import -window "$output" png:- | convert - -crop "681x30+$x+$((y - 30))" +repage "$bar_picture"
+plugin=$(echo "$theme" | sed -n 's/.*QT_QPA_PLATFORMTHEME=\([a-z0-9]*\).*/\1/p')
+if [ -n "$plugin" ] && ! grep -q -e "/libq$plugin\.so\$" -e "/lib$plugin\.so\$" "/proc/$ringmark_pid/maps"; then
+    echo "the platform theme $plugin is not loaded"
     status=1
 fi
 if [ -s "$runtime/ringmark.log" ]; then
