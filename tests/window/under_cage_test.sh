@@ -14,38 +14,19 @@ if [ "${2:-}" != --in-session ]; then
     exec sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" --in-session
 fi
 
-work=$(mktemp -d)
-chmod 755 "$work"
-cage_pid=""
-cleanup() {
-    [ -n "$cage_pid" ] && kill "$cage_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# cage refuses to run as root: as root, it and the program run as a user
-# id of their own, which needs its own copy of the program and runtime
-# directory.
-cp "$ringmark" "$work/ringmark"
-mkdir -m 700 "$work/runtime" "$work/out"
-as_user=""
-if [ "$(id -u)" -eq 0 ]; then
-    uid=61000
-    while getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null; do uid=$((uid + 1)); done
-    chown "$uid:$uid" "$work/runtime" "$work/out"
-    as_user="setpriv --reuid=$uid --regid=$uid --clear-groups"
-fi
+# shellcheck source=tests/window/unprivileged_compositor.sh
+. "$here/unprivileged_compositor.sh"
 # shellcheck disable=SC2016,SC2086 # $1 is the inner sh's; as_user is words
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$work/runtime" \
     WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 $as_user \
     cage -- sh -c 'unset DISPLAY; exec "$1" 2>"$2"' sh "$work/ringmark" "$work/out/err" \
     >"$work/cage.log" 2>&1 &
-cage_pid=$!
+compositor_pid=$!
 
 pid=""
 output=""
 for _ in $(seq 1 100); do
-    pid=$(pgrep -P "$cage_pid" -x ringmark)
+    pid=$(pgrep -P "$compositor_pid" -x ringmark)
     # cage's output: the one window on the X display.
     output=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | head -n 1)
     [ -n "$pid" ] && [ -n "$output" ] && break

@@ -15,34 +15,15 @@ if [ "${3:-}" != --in-session ]; then
     exec sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" --in-session
 fi
 
-work=$(mktemp -d)
-chmod 755 "$work"
-sway_pid=""
-cleanup() {
-    [ -n "$sway_pid" ] && kill "$sway_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# sway refuses to run as root: as root, it and the program run as a user
-# id of their own, which needs its own copy of the program and runtime
-# directory.
-cp "$ringmark" "$work/ringmark"
-mkdir -m 700 "$work/runtime" "$work/out"
-as_user=""
-if [ "$(id -u)" -eq 0 ]; then
-    uid=61000
-    while getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null; do uid=$((uid + 1)); done
-    chown "$uid:$uid" "$work/runtime" "$work/out"
-    as_user="setpriv --reuid=$uid --regid=$uid --clear-groups"
-fi
+# shellcheck source=tests/window/unprivileged_compositor.sh
+. "$here/unprivileged_compositor.sh"
 # sway's own settings only: no bar, no wallpaper, whatever /etc/sway says.
 printf 'xwayland disable\noutput * background #000000 solid_color\n' >"$work/config"
 # shellcheck disable=SC2086 # as_user is words
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$work/runtime" \
     WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 $as_user \
     sway --config "$work/config" >"$work/sway.log" 2>&1 &
-sway_pid=$!
+compositor_pid=$!
 
 socket=""
 for _ in $(seq 1 100); do
@@ -56,7 +37,7 @@ sway exec "env -u DISPLAY -u QT_QPA_PLATFORM $work/ringmark 2>$work/out/err" >/d
 
 pid=""
 for _ in $(seq 1 100); do
-    pid=$(pgrep -u "${uid:-$(id -u)}" -x ringmark | head -n 1)
+    pid=$(pgrep -u "$uid" -x ringmark | head -n 1)
     [ -n "$pid" ] && sway -t get_tree | grep -q "Ringmark to Resistance Value Converter" && break
     sleep 0.1
 done
@@ -69,16 +50,8 @@ container() {
         sed -n 's/.*"type":"\([a-z_]*\)".*"geometry":{"x":[0-9-]*,"y":[0-9-]*,"width":\([0-9]*\),"height":\([0-9]*\)}.*/\1 \2x\3/p'
 }
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-# The client area, once it is drawn and stays put.
-settle() {
-    last=""
-    for _ in $(seq 1 50); do
-        now=$("$probe" "$output" | tr '\n' ' ')
-        case $now in "client none"*) ;; *) [ "$now" = "$last" ] && break ;; esac
-        last=$now
-        sleep 0.2
-    done
-}
+# shellcheck source=tests/window/client_area.sh
+. "$here/client_area.sh"
 
 status=0
 # what is done | the container sway then gives it

@@ -18,16 +18,7 @@ if [ "${3:-}" != --in-session ]; then
     bars=$(mktemp -d)
     trap 'rm -rf "$bars"' EXIT
     mkdir -p "$bars/qt6ct/qt6ct"
-    cat >"$bars/qt6ct/qt6ct/qt6ct.conf" <<EOF
-[Appearance]
-custom_palette=true
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
-style=Windows
-
-[Fonts]
-general="DejaVu Serif,13,-1,5,700,1,0,0,0,0"
-fixed="DejaVu Sans Mono,13,-1,5,400,0,0,0,0,0"
-EOF
+    cp "$here/qt6ct_dark_serif.conf" "$bars/qt6ct/qt6ct/qt6ct.conf"
     # case | what is done (xdotool; places along the title bar count from
     # the client area's left edge) | what the window then is | the runtime
     # directory the program is given: the user's own (700), one others can
@@ -123,18 +114,8 @@ esac
 ) >"$runtime/ringmark.log" 2>&1 &
 ringmark_pid=$!
 
-# The client area, once it is drawn and stays put.
-settle() {
-    last=""
-    for _ in $(seq 1 50); do
-        now=$("$probe" "$output" | tr '\n' ' ')
-        case $now in "client none"*) ;; *) [ "$now" = "$last" ] && break ;; esac
-        last=$now
-        sleep 0.2
-    done
-    set -- ${now:-client none} 0 0 0 0
-    x=$2 y=$3 width=$4 height=$5
-}
+# shellcheck source=tests/window/client_area.sh
+. "$here/client_area.sh"
 settle
 [ "$width" = 681 ] && [ "$height" = 450 ] || { echo "at start: $now"; exit 1; }
 placed="$x,$y"
