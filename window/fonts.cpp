@@ -320,6 +320,11 @@ QString ShowableText(const QString& text) {
             shown += QString::fromUcs4(&c, 1);
         } else {
             shown += QChar(QChar::ReplacementCharacter);
+            // A right-to-left letter keeps the line right-to-left.
+            const QChar::Direction direction = QChar::direction(c);
+            if (direction == QChar::DirR || direction == QChar::DirAL) {
+                shown += QChar(0x200F);  // RIGHT-TO-LEFT MARK
+            }
         }
     }
     return shown;

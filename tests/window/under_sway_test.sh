@@ -37,7 +37,7 @@ sway exec "env -u DISPLAY -u QT_QPA_PLATFORM $work/ringmark 2>$work/out/err" >/d
 
 pid=""
 for _ in $(seq 1 100); do
-    pid=$(pgrep -u "$uid" -x ringmark | head -n 1)
+    pid=$(pgrep -f -x "$work/ringmark")
     [ -n "$pid" ] && sway -t get_tree | grep -q "Ringmark to Resistance Value Converter" && break
     sleep 0.1
 done
