@@ -10,6 +10,7 @@
 
 #include "window/design_look.h"
 #include "window/design_style.h"
+#include "window/desktop_session.h"
 
 namespace ringmark {
 namespace {
@@ -95,6 +96,9 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         held.append({type, context.category, text});
         return;
     }
+    // The line names the displays the user's environment names; and the
+    // program leaves nothing behind.
+    DesktopSession::Abandon();
     const QString line =
         QStringLiteral("ringmark: needs a graphical display and could not open one (tried %1)")
             .arg(TriedDisplays());

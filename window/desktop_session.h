@@ -20,6 +20,10 @@ class DesktopSession {
 
     // Right after the QApplication is made.
     void Started();
+    // Puts back what the session changed, for a start that ends while the
+    // QApplication is made: Qt's fatal errors end the program without
+    // running destructors.
+    static void Abandon();
 
     // Where this platform shows windows, for the message on a platform
     // that shows none ("an X11 or Wayland display").

@@ -2,13 +2,16 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QStringList>
 #include <QStyle>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -242,6 +245,22 @@ void FitCaptions(QWidget* root) {
     for (const QList<Caption>& group : groups) Apply(group);
 }
 
+namespace {
+
+// Glyph 0 is a font's empty box, drawn for a character no font has.
+bool SomeFontDraws(char32_t c) {
+    QTextLayout layout(QString::fromUcs4(&c, 1), QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return !runs.isEmpty() && std::all_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
+        return !run.glyphIndexes().isEmpty() && !run.glyphIndexes().contains(0);
+    });
+}
+
+}  // namespace
+
 QString ShowableText(const QString& text) {
     // The scripts Qt shapes only with a font that has OpenType tables for
     // them, and the writing systems fonts declare for them.
@@ -267,11 +286,22 @@ QString ShowableText(const QString& text) {
     };
     // Whether some installed font has the script, asked once per script.
     static QHash<int, bool> installed;
+    // Whether some font has a glyph for a character of another script, as
+    // Qt falls back from font to font when it draws; asked once per
+    // character. Where none has, Qt draws an empty box (Japanese without a
+    // CJK font): the same U+FFFD as above, so every script missing a font
+    // looks alike.
+    static QHash<char32_t, bool> drawable;
     const auto showable = [](char32_t c) {
+        if (c < 0x80) return true;
         const QChar::Script script = QChar::script(c);
         const auto shaped = std::find_if(std::begin(kShaped), std::end(kShaped),
                                          [&](const Shaped& s) { return s.script == script; });
-        if (shaped == std::end(kShaped)) return true;
+        if (shaped == std::end(kShaped)) {
+            const auto known = drawable.constFind(c);
+            if (known != drawable.cend()) return *known;
+            return *drawable.insert(c, SomeFontDraws(c));
+        }
         const auto known = installed.constFind(script);
         if (known != installed.cend()) return *known;
         return *installed.insert(script, !QFontDatabase::families(shaped->fonts).isEmpty());
@@ -283,6 +313,11 @@ QString ShowableText(const QString& text) {
             shown += QString::fromUcs4(&c, 1);
         } else {
             shown += QChar(QChar::ReplacementCharacter);
+            // A right-to-left letter keeps the line right-to-left.
+            const QChar::Direction direction = QChar::direction(c);
+            if (direction == QChar::DirR || direction == QChar::DirAL) {
+                shown += QChar(0x200F);  // RIGHT-TO-LEFT MARK
+            }
         }
     }
     return shown;

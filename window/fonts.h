@@ -40,7 +40,9 @@ void FitCaptions(QWidget* root);
 // where no installed font is, it draws the whole run as empty boxes, Latin
 // digits and punctuation beside it included, and warns for every font it
 // tries. Letters of such a script become U+FFFD, which any font draws, so
-// the rest stays readable and nothing is printed.
+// the rest stays readable and nothing is printed; and so does any other
+// character no installed font has a glyph for, which Qt would draw as an
+// empty box.
 QString ShowableText(const QString& text);
 
 }  // namespace ringmark

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace ringmark {
 namespace {
@@ -18,20 +19,33 @@ NormalStateKeeper::NormalStateKeeper(QWidget* window, QWidget* drawn)
 }
 
 bool NormalStateKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::WindowStateChange &&
-        (window_->windowState() & kResized)) {
-        // A Wayland compositor takes no request about a state it has not yet
-        // seen the window drawn in: ask once the window has drawn itself.
-        leaving_ = true;
-        drawn_->update();
+    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle()) {
+        // The display server's word on the state reaches the native window,
+        // even where the widget's state already is what it says.
+        window_->windowHandle()->installEventFilter(this);
+    } else if (watched == window_->windowHandle() && event->type() == QEvent::WindowStateChange &&
+               event->spontaneous()) {
+        StateReported();
     } else if (watched == drawn_ && event->type() == QEvent::Paint && leaving_) {
         leaving_ = false;
+        asked_ = true;
         // Queued, so this drawing reaches the display first.
         QTimer::singleShot(0, window_, [window = window_] {
             window->setWindowState(window->windowState() & ~kResized);
         });
     }
     return false;
+}
+
+void NormalStateKeeper::StateReported() {
+    if (!(window_->windowHandle()->windowStates() & kResized)) {
+        asked_ = false;
+    } else if (!asked_ && !leaving_) {
+        // A Wayland compositor takes no request about a state it has not yet
+        // seen the window drawn in: ask once the window has drawn itself.
+        leaving_ = true;
+        drawn_->update();
+    }
 }
 
 }  // namespace ringmark

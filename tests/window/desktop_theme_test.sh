@@ -9,6 +9,7 @@
 #   desktop_theme_test.sh RINGMARK   (on an X display: see x_session.sh)
 # Pictures of a window that differs are left in the working directory.
 set -u
+here=$(dirname "$0")
 ringmark=$1
 work=$(mktemp -d)
 pid=""
@@ -28,16 +29,8 @@ cat >"$work/gnome/.config/gtk-3.0/settings.ini" <<EOF
 gtk-application-prefer-dark-theme=1
 gtk-font-name=DejaVu Serif Bold Italic 13
 EOF
-cat >"$work/qt6ct/.config/qt6ct/qt6ct.conf" <<EOF
-[Appearance]
-custom_palette=true
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
-style=Windows
-
-[Fonts]
-general="DejaVu Serif,13,-1,5,700,1,0,0,0,0"
-fixed="DejaVu Sans Mono,13,-1,5,400,0,0,0,0,0"
-EOF
+# qt6ct's darker palette, a bold italic serif font, the Windows style.
+cp "$here/qt6ct_dark_serif.conf" "$work/qt6ct/.config/qt6ct/qt6ct.conf"
 
 # Starts the program, waits until its window is painted and stops changing
 # and writes it, clock line blacked out, to NAME.png. Fails when the

@@ -54,6 +54,7 @@ class MainWindowTest : public WindowFixture {
     void clockIsFilledBeforeTheFirstShow();
     void clockFollowsTheTimer();
     void clockRepaintsOnlyWhenItsTextChanges();
+    void clockDigitsStayReadableInAScriptNoFontHas_data();
     void clockDigitsStayReadableInAScriptNoFontHas();
     void minimizeAndRestoreKeepState();
     void noCaptionIsClipped();
@@ -137,21 +138,33 @@ void MainWindowTest::clockRepaintsOnlyWhenItsTextChanges() {
     QTRY_VERIFY(counter.paints > 0);
 }
 
-void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
+void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas_data() {
+    QTest::addColumn<QByteArray>("locale");
     // Tamil spells the clock line's AM/PM, and Qt draws Tamil only in a
     // font made for it, which the test machines lack: it would draw that
     // word and the digits beside it as empty boxes, warning for every font
-    // it tried. (Where a Tamil font is installed, the word is drawn too.)
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    setenv("LC_ALL", "ta_IN.UTF-8", 1);
-    const auto restore = qScopeGuard([] { setenv("LC_ALL", "C", 1); });
-    MainWindow tamil([] { return fakeNow; });
-    auto* clock = tamil.findChild<QLabel*>(QStringLiteral("Label15"));
-    QVERIFY(clock);
-    QVERIFY2(clock->text().contains(QStringLiteral("09:33:07")), qPrintable(clock->text()));
+    // it tried. Japanese writes its dates and times with Han characters,
+    // which Qt draws as empty boxes where no CJK font is installed. (Where
+    // such a font is installed, the words are drawn too.)
+    QTest::newRow("tamil") << QByteArray("ta_IN.UTF-8");
+    QTest::newRow("japanese") << QByteArray("ja_JP.UTF-8");
+    QTest::newRow("japanese_euc") << QByteArray("ja_JP.EUC-JP");
+}
 
-    // Every character is drawn by a real font, one glyph each; an empty
-    // box has no font.
+void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
+    QFETCH(QByteArray, locale);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    setenv("LC_ALL", locale.constData(), 1);
+    const auto restore = qScopeGuard([] { setenv("LC_ALL", "C", 1); });
+    MainWindow shown([] { return fakeNow; });
+    auto* clock = shown.findChild<QLabel*>(QStringLiteral("Label15"));
+    QVERIFY(clock);
+    for (const char* digits : {"33", "07"}) {
+        QVERIFY2(clock->text().contains(QLatin1String(digits)), qPrintable(clock->text()));
+    }
+
+    // Every character is drawn by a real font, one glyph each, none of
+    // them a font's empty box (glyph 0).
     QTextLayout layout(clock->text(), clock->font());
     layout.beginLayout();
     layout.createLine();
@@ -159,6 +172,7 @@ void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
     qsizetype drawn = 0;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         QVERIFY(!run.rawFont().familyName().isEmpty());
+        QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(clock->text()));
         drawn += run.glyphIndexes().size();
     }
     QCOMPARE(drawn, clock->text().size());
@@ -166,7 +180,7 @@ void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
     const QString read =
         clock->accessibleName().isEmpty() ? clock->text() : clock->accessibleName();
     QVERIFY(!read.contains(QChar(QChar::ReplacementCharacter)));
-    QVERIFY(read.contains(QStringLiteral("09:33:07")));
+    QVERIFY(read.contains(QStringLiteral("33")));
 }
 
 void MainWindowTest::minimizeAndRestoreKeepState() {

@@ -4,6 +4,9 @@
 # display offered to the program, on a 1280 x 800 screen. After each thing a
 # user or the compositor can do to the window's title bar, the program must
 # still run and show its 681 x 450 client area in the designed colours.
+# Under the desktop themes users pick (dark and high-contrast GTK themes,
+# a qt6ct dark palette with a serif bold italic font), the title bar the
+# program draws must look as it does without them, pixel for pixel.
 #   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,26 +15,47 @@ probe=$2
 
 if [ "${3:-}" != --in-session ]; then
     failed=0
+    bars=$(mktemp -d)
+    trap 'rm -rf "$bars"' EXIT
+    mkdir -p "$bars/qt6ct/qt6ct"
+    cp "$here/qt6ct_dark_serif.conf" "$bars/qt6ct/qt6ct/qt6ct.conf"
     # case | what is done (xdotool; places along the title bar count from
-    # the client area's left edge) | what the window then is.
+    # the client area's left edge) | what the window then is | the runtime
+    # directory the program is given: the user's own (700), one others can
+    # read (755), another user's (as with sudo -E) | the desktop theme
+    # (environment).
     # Qt's own title bar had its maximize button at 644, its minimize
     # button at 621; the program's has minimize at 644, close to its right.
-    while IFS='|' read -r name action expected; do
+    while IFS='|' read -r name action expected runtime theme; do
         [ -n "$name" ] || continue
-        out=$(sh "$here/../x_session.sh" --screen 1280x800x24 \
-            sh "$0" "$ringmark" "$probe" --in-session "$action" "$expected" 2>&1)
+        out=$(sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" \
+            --in-session "$action" "$expected" "$runtime" "$theme" "$bars/$name.png" 2>&1)
         status=$?
+        if [ -n "$theme" ] && [ $status -eq 0 ]; then
+            differing=$(compare -metric AE "$bars/just_shown.png" "$bars/$name.png" null: 2>&1)
+            out="$out, title bar: $differing pixels differ from the plain one"
+            if [ "$differing" != 0 ]; then
+                cp "$bars/just_shown.png" "$bars/$name.png" . 2>/dev/null
+                status=1
+            fi
+        fi
         echo "$name: $out" | tr '\n' ' '
         echo
         [ $status -eq 0 ] || failed=1
     done <<CASES
-just_shown|true|shown
-second_button_from_right|click_title_at 644|minimized
-third_button_place_from_right|click_title_at 621|shown
-double_click_on_title|double_click_title_at 340|shown
-right_click_on_title|click_title_at 340 3|shown
-fullscreen_key|keys super shift f|shown
-maximize_key|keys super shift m|shown
+just_shown|true|shown|700
+second_button_from_right|click_title_at 644|minimized|700
+third_button_place_from_right|click_title_at 621|shown|700
+double_click_on_title|double_click_title_at 340|shown|700
+right_click_on_title|click_title_at 340 3|shown|700
+fullscreen_key|keys super shift f|shown|700
+maximize_key|keys super shift m|shown|700
+drag_on_title|drag_title_at 340 100 60|moved 100 60|700
+runtime_directory_others_can_read|true|shown|755
+runtime_directory_of_another_user|true|shown|nobody
+gtk_dark|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+gtk_high_contrast_inverse|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast:dark
+qt6ct_dark_palette_and_fonts|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/qt6ct
 CASES
     exit $failed
 fi
@@ -39,6 +63,8 @@ fi
 # Inside the X session: weston on its own socket and runtime directory.
 action=$4
 expected=$5
+theme=$7
+bar_picture=$8
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid="" ringmark_pid=""
@@ -69,26 +95,27 @@ for _ in $(seq 1 100); do
 done
 [ -n "$output" ] || { cat "$runtime/weston.log"; echo "weston did not start"; exit 1; }
 
+# Then the runtime directory is handed over as the case says; the socket
+# stays in it.
+case ${6:-700} in
+    755) chmod 755 "$runtime" ;;
+    nobody)
+        chmod 755 "$runtime"
+        chown nobody "$runtime" 2>/dev/null || echo "(not root: the directory stays the user's)"
+        ;;
+esac
+
 # As a user of a Wayland session starts it: no X display to fall back on.
 (
-    unset DISPLAY QT_QPA_PLATFORM
+    unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP
     export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland
-    exec "$ringmark"
+    # shellcheck disable=SC2086 # the theme is words
+    exec env $theme "$ringmark"
 ) >"$runtime/ringmark.log" 2>&1 &
 ringmark_pid=$!
 
-# The client area, once it is drawn and stays put.
-settle() {
-    last=""
-    for _ in $(seq 1 50); do
-        now=$("$probe" "$output" | tr '\n' ' ')
-        case $now in "client none"*) ;; *) [ "$now" = "$last" ] && break ;; esac
-        last=$now
-        sleep 0.2
-    done
-    set -- ${now:-client none} 0 0 0 0
-    x=$2 y=$3 width=$4 height=$5
-}
+# shellcheck source=tests/window/client_area.sh
+. "$here/client_area.sh"
 settle
 [ "$width" = 681 ] && [ "$height" = 450 ] || { echo "at start: $now"; exit 1; }
 placed="$x,$y"
@@ -98,6 +125,15 @@ title_y=$((y - 12))
 click_title_at() { xdotool mousemove --window "$output" $((x + $1)) "$title_y" click "${2:-1}"; }
 double_click_title_at() {
     xdotool mousemove --window "$output" $((x + $1)) "$title_y" click --repeat 2 --delay 80 1
+}
+drag_title_at() {  # drag_title_at PLACE DX DY, in steps as a hand moves
+    xdotool mousemove --window "$output" $((x + $1)) "$title_y" mousedown 1
+    sleep 0.3
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --window "$output" $((x + $1 + $2 * step / 5)) $((title_y + $3 * step / 5))
+        sleep 0.1
+    done
+    xdotool mouseup 1
 }
 keys() {
     # Pressed in turn and held, as weston reads a modifier combination.
@@ -123,14 +159,36 @@ if [ "$expected" = minimized ]; then
     echo "minimized"
     exit 0
 fi
+outcome=$expected
 expected="background #9BB19B ohm_box #C8D5C8 group_outline #E0E0E0"
 if [ "$width" != 681 ] || [ "$height" != 450 ] || [ "${now#* * * * * }" != "$expected " ]; then
     echo "client area $now, not 681 x 450 with $expected"
     status=1
 fi
-# Full screen or maximized, the compositor would have moved it.
+# Full screen or maximized, the compositor would have moved it; dragged by
+# its title bar, it follows the pointer.
+case $outcome in
+    moved*)
+        # shellcheck disable=SC2086 # "moved DX DY"
+        set -- $outcome
+        placed="$((${placed%,*} + $2)),$((${placed#*,} + $3))"
+        ;;
+esac
 if [ "$x,$y" != "$placed" ]; then
-    echo "client area moved from $placed"
+    echo "client area at $x,$y, not at $placed"
+    status=1
+fi
+# The title bar, for the comparison; a theme whose plugin is not loaded
+# would prove nothing.
+import -window "$output" png:- | convert - -crop "681x30+$x+$((y - 30))" +repage "$bar_picture"
+plugin=$(echo "$theme" | sed -n 's/.*QT_QPA_PLATFORMTHEME=\([a-z0-9]*\).*/\1/p')
+if [ -n "$plugin" ] && ! grep -q -e "/libq$plugin\.so\$" -e "/lib$plugin\.so\$" "/proc/$ringmark_pid/maps"; then
+    echo "the platform theme $plugin is not loaded"
+    status=1
+fi
+if [ -s "$runtime/ringmark.log" ]; then
+    echo "printed:"
+    cat "$runtime/ringmark.log"
     status=1
 fi
 echo "client area $width x $height at $x,$y"

@@ -22,6 +22,8 @@ DesktopSession::~DesktopSession() = default;
 
 void DesktopSession::Started() { platform_->runtimeDirectory.Restore(); }
 
+void DesktopSession::Abandon() { RuntimeDirectoryStandIn::RestoreCurrent(); }
+
 const char* DesktopSession::Displays() { return "an X11 or Wayland display"; }
 
 int DesktopSession::Run(MainWindow& window) {

@@ -22,13 +22,16 @@ class DrawnFrame : public QWidget {
     static bool Needed();
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QSize DesignedSize() const;
 
     QWidget* client_;
     TitleBar* titleBar_;
+    bool shown_ = false;  // drawn once, at its fixed size
 };
 
 }  // namespace ringmark

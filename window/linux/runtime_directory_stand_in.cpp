@@ -21,40 +21,51 @@ bool IsPrivateDirectory(const QByteArray& path) {
 
 }  // namespace
 
+RuntimeDirectoryStandIn* RuntimeDirectoryStandIn::current_ = nullptr;
+
 RuntimeDirectoryStandIn::RuntimeDirectoryStandIn() {
     wasSet_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
     original_ = qgetenv("XDG_RUNTIME_DIR");
     if (IsPrivateDirectory(original_)) return;
 
-    QByteArray standIn;
-    for (const QByteArray& candidate :
-         {QByteArray("/run/user/") + QByteArray::number(geteuid()), qgetenv("HOME")}) {
-        if (IsPrivateDirectory(candidate)) {
-            standIn = candidate;
-            break;
+    QByteArray name = QFile::encodeName(QDir::tempPath()) + "/ringmark-XXXXXX";
+    if (!mkdtemp(name.data())) return;  // Qt says what it lacks
+    directory_ = name;
+    // A Wayland display named relative to the runtime directory
+    // (WAYLAND_DISPLAY, or "wayland-0" where it is unset) is a socket there.
+    // Setting WAYLAND_DISPLAY would change which platform Qt picks, so the
+    // stand-in holds a link to the socket the user's directory has; where
+    // the environment names no directory, it holds nothing and nothing is
+    // found, as without it.
+    const QByteArray display = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                   ? QByteArray("wayland-0")
+                                   : qgetenv("WAYLAND_DISPLAY");
+    if (original_.startsWith('/') && !display.contains('/')) {
+        display_ = directory_ + '/' + display;
+        if (symlink((original_ + '/' + display).constData(), display_.constData()) != 0) {
+            display_.clear();
         }
     }
-    if (standIn.isEmpty()) {
-        QByteArray name = QFile::encodeName(QDir::tempPath()) + "/ringmark-XXXXXX";
-        if (!mkdtemp(name.data())) return;  // Qt says what it lacks
-        standIn = name;
-        ownDirectory_ = QFile::decodeName(name);
-    }
-    qputenv("XDG_RUNTIME_DIR", standIn);
-    active_ = true;
+    qputenv("XDG_RUNTIME_DIR", directory_);
+    current_ = this;
 }
 
 RuntimeDirectoryStandIn::~RuntimeDirectoryStandIn() { Restore(); }
 
 void RuntimeDirectoryStandIn::Restore() {
-    if (!active_) return;
-    active_ = false;
+    if (current_ != this) return;
+    current_ = nullptr;
     if (wasSet_) {
         qputenv("XDG_RUNTIME_DIR", original_);
     } else {
         qunsetenv("XDG_RUNTIME_DIR");
     }
-    if (!ownDirectory_.isEmpty()) rmdir(QFile::encodeName(ownDirectory_).constData());
+    if (!display_.isEmpty()) unlink(display_.constData());
+    rmdir(directory_.constData());
+}
+
+void RuntimeDirectoryStandIn::RestoreCurrent() {
+    if (current_) current_->Restore();
 }
 
 }  // namespace ringmark

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 namespace ringmark {
 
@@ -10,10 +9,10 @@ namespace ringmark {
 // ssh -X, containers), or with one that is not the user's private
 // directory, it warns on stderr and creates $TMPDIR/runtime-USER. The
 // program keeps nothing there, so for that moment this points
-// XDG_RUNTIME_DIR at an existing private directory of the user's (its
-// /run/user/UID, or a home only it can enter), or where there is none at an
-// empty one of its own that is removed again. Made just before the
-// QApplication; Restore() right after it puts the environment back.
+// XDG_RUNTIME_DIR at an empty private directory of its own, removed again
+// by Restore(). The Wayland display is still found where the user's
+// environment says. Made just before the QApplication; Restore() right
+// after it puts the environment back.
 class RuntimeDirectoryStandIn {
   public:
     RuntimeDirectoryStandIn();
@@ -22,12 +21,16 @@ class RuntimeDirectoryStandIn {
     RuntimeDirectoryStandIn& operator=(const RuntimeDirectoryStandIn&) = delete;
 
     void Restore();
+    // For a start that ends while the QApplication is made: Qt's fatal
+    // errors end the program without running destructors.
+    static void RestoreCurrent();
 
   private:
-    bool active_ = false;
+    static RuntimeDirectoryStandIn* current_;
     bool wasSet_ = false;
     QByteArray original_;
-    QString ownDirectory_;  // created here, removed by Restore()
+    QByteArray directory_;  // the stand-in
+    QByteArray display_;    // a link in it to the user's Wayland socket
 };
 
 }  // namespace ringmark

@@ -1,5 +1,6 @@
 #include "window/linux/title_bar.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +18,9 @@ constexpr int kButtonSpacing = 5;
 constexpr int kRightMargin = 8;
 constexpr int kIconSize = 16;
 constexpr int kLeftMargin = 8;
+// A light grey bar; the other colours (black text) follow from it.
+constexpr QColor kBarColor(0xEF, 0xEF, 0xEF);
+constexpr int kTitlePointSize = 10;
 
 QToolButton* TitleButton(QWidget* bar, QStyle::StandardPixmap glyph, const QString& name) {
     auto* button = new QToolButton(bar);
@@ -36,6 +40,14 @@ TitleBar::TitleBar(QWidget* window)
       title_(new QLabel(this)),
       minimize_(TitleButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Minimize"))),
       close_(TitleButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"))) {
+    // One look under every desktop theme, as the window below it has: a
+    // dark theme would draw the bar dark and the buttons' dark glyphs
+    // nearly invisible on it, and its font is the theme's.
+    setPalette(QPalette(kBarColor));
+    QFont font(QStringLiteral("DejaVu Sans"), kTitlePointSize, QFont::Normal, false);
+    // Every property its own, none the theme's (qt6ct's bold italic).
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
     setAutoFillBackground(true);
     title_->setAlignment(Qt::AlignCenter);
     // The title is the window's; the bar itself needs no name of its own.

@@ -16,6 +16,8 @@ DesktopSession::~DesktopSession() = default;
 
 void DesktopSession::Started() {}
 
+void DesktopSession::Abandon() {}
+
 const char* DesktopSession::Displays() { return "the Windows desktop"; }
 
 int DesktopSession::Run(MainWindow& window) {

@@ -1,0 +1,90 @@
+#!/bin/sh
+# The real program under sway, a tiling compositor, on its X11 back end on
+# a private Xvfb. Its window must float at its size (sway floats a window
+# whose smallest and largest sizes are equal), show the design whole, stay
+# idle (under 1 % of a core over 10 s) and print nothing; and when a user
+# tiles it anyway, in a tile wider or narrower than the design, the design
+# stays whole at its size and the program idle.
+#   under_sway_test.sh RINGMARK CLIENT_AREA_PROBE
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+ringmark=$1
+probe=$2
+
+if [ "${3:-}" != --in-session ]; then
+    exec sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" --in-session
+fi
+
+# shellcheck source=tests/window/unprivileged_compositor.sh
+. "$here/unprivileged_compositor.sh"
+# sway's own settings only: no bar, no wallpaper, whatever /etc/sway says.
+printf 'xwayland disable\noutput * background #000000 solid_color\n' >"$work/config"
+# shellcheck disable=SC2086 # as_user is words
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$work/runtime" \
+    WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 $as_user \
+    sway --config "$work/config" >"$work/sway.log" 2>&1 &
+compositor_pid=$!
+
+socket=""
+for _ in $(seq 1 100); do
+    socket=$(find "$work/runtime" -name 'sway-ipc.*.sock' 2>/dev/null | head -n 1)
+    [ -n "$socket" ] && break
+    sleep 0.1
+done
+[ -n "$socket" ] || { cat "$work/sway.log"; echo "sway did not start"; exit 1; }
+sway() { swaymsg -s "$socket" "$@"; }
+sway exec "env -u DISPLAY -u QT_QPA_PLATFORM $work/ringmark 2>$work/out/err" >/dev/null
+
+pid=""
+for _ in $(seq 1 100); do
+    pid=$(pgrep -f -x "$work/ringmark")
+    [ -n "$pid" ] && sway -t get_tree | grep -q "Ringmark to Resistance Value Converter" && break
+    sleep 0.1
+done
+[ -n "$pid" ] || { cat "$work/sway.log"; echo "the program did not start"; exit 1; }
+output=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | head -n 1)
+
+# sway's record of the window: its kind of container and its size.
+container() {
+    sway -t get_tree -r | tr -d ' \n' | sed 's/{"id":/\n/g' | grep '"app_id":"org.ringmark.ringmark"' |
+        sed -n 's/.*"type":"\([a-z_]*\)".*"geometry":{"x":[0-9-]*,"y":[0-9-]*,"width":\([0-9]*\),"height":\([0-9]*\)}.*/\1 \2x\3/p'
+}
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+# shellcheck source=tests/window/client_area.sh
+. "$here/client_area.sh"
+
+status=0
+# what is done | the container sway then gives it
+while IFS='|' read -r what command kind; do
+    [ -n "$what" ] || continue
+    [ -n "$command" ] && sway "[pid=$pid] $command" >/dev/null
+    sleep 1
+    settle
+    before=$(ticks)
+    sleep 10
+    used=$(($(ticks) - before))
+    echo "$what: $(container), $now, $used ticks in 10 s"
+    case $(container) in
+        "$kind "*) ;;
+        *) echo "  not in a $kind" && status=1 ;;
+    esac
+    # shellcheck disable=SC2086 # the probe's words
+    set -- $now
+    if [ "$4 $5 ${now#* * * * * }" != "681 450 background #9BB19B ohm_box #C8D5C8 group_outline #E0E0E0 " ]; then
+        echo "  the design is not whole at 681 x 450 in its colours"
+        status=1
+    fi
+    if [ "$used" -ge 10 ]; then
+        echo "  busy"
+        status=1
+    fi
+done <<CASES
+as started||floating_con
+tiled by the user|floating disable|con
+CASES
+if [ -s "$work/out/err" ]; then
+    echo "printed:"
+    cat "$work/out/err"
+    status=1
+fi
+exit $status
