@@ -23,13 +23,9 @@ std::tm LocalTime(std::chrono::system_clock::time_point now) {
     SYSTEMTIME utc{};
     SYSTEMTIME local{};
     FileTimeToSystemTime(&fileTime, &utc);
-    // The zone as the system has it now, with its rules for that year: a
-    // zone changed in the settings shows at the next call.
-    DYNAMIC_TIME_ZONE_INFORMATION zone{};
-    if (GetDynamicTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID ||
-        !SystemTimeToTzSpecificLocalTimeEx(&zone, &utc, &local)) {
-        local = utc;
-    }
+    // No zone given: the one the system has at this call, so a zone
+    // changed in the settings shows at the next tick.
+    if (!SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) local = utc;
     std::tm result{};
     result.tm_year = local.wYear - 1900;
     result.tm_mon = local.wMonth - 1;
