@@ -56,6 +56,9 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
+# Under the lock no other run builds: a build folder left here is from a
+# run that was stopped.
+rm -rf "$cache"/build.*
 work=$(mktemp -d "$cache/build.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 log=$work/build.log
