@@ -15,7 +15,7 @@ const QStringList& DialogFamilies() {
 
 // Wine's own "MS Sans Serif" is TrueType and stands in for the real one.
 const QStringList& NamedFamilies() {
-    static const QStringList families{"Microsoft Sans Serif", "MS Sans Serif", "Tahoma", "Arial",
+    static const QStringList families{"Microsoft Sans Serif",   "MS Sans Serif",  "Tahoma", "Arial",
                                       "Liberation Sans Narrow", "Liberation Sans"};
     return families;
 }
