@@ -26,6 +26,10 @@ if [ "${3:-}" != --in-session ]; then
     # (environment).
     # Qt's own title bar had its maximize button at 644, its minimize
     # button at 621; the program's has minimize at 644, close to its right.
+    # What the theme plugins themselves print, which is no word of the
+    # program's: Qt 6.8's GTK theme finds no session bus here (a desktop
+    # has one), and Debian 13's qt6ct writes debug lines.
+    quiet_themes="QT_LOGGING_RULES=qt.qpa.theme.dbus=false;default.debug=false"
     while IFS='|' read -r name action expected runtime theme; do
         [ -n "$name" ] || continue
         out=$(sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" \
@@ -53,9 +57,9 @@ maximize_key|keys super shift m|shown|700
 drag_on_title|drag_title_at 340 100 60|moved 100 60|700
 runtime_directory_others_can_read|true|shown|755
 runtime_directory_of_another_user|true|shown|nobody
-gtk_dark|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-gtk_high_contrast_inverse|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast:dark
-qt6ct_dark_palette_and_fonts|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/qt6ct
+gtk_dark|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark $quiet_themes
+gtk_high_contrast_inverse|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast:dark $quiet_themes
+qt6ct_dark_palette_and_fonts|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/qt6ct $quiet_themes
 CASES
     exit $failed
 fi
