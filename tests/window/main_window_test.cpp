@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -24,12 +23,16 @@
 namespace ringmark::testing {
 namespace {
 
-// Resident memory of this process, in KiB.
+// Resident memory of this process in KiB, or -1 where the system does not
+// say it through /proc (Windows; Wine runs the test as a Linux process, so
+// there it is read).
 long ResidentKb() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 // Counts the paint events a widget receives.
@@ -154,8 +157,8 @@ void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas_data() {
 void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
     QFETCH(QByteArray, locale);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    setenv("LC_ALL", locale.constData(), 1);
-    const auto restore = qScopeGuard([] { setenv("LC_ALL", "C", 1); });
+    qputenv("LC_ALL", locale);
+    const auto restore = qScopeGuard([] { qputenv("LC_ALL", "C"); });
     MainWindow shown([] { return fakeNow; });
     auto* clock = shown.findChild<QLabel*>(QStringLiteral("Label15"));
     QVERIFY(clock);
@@ -507,6 +510,7 @@ void MainWindowTest::randomClicksKeepWindowAndPanelsInAgreement() {
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back on purpose; elsewhere the
     // process must not grow with use.
+    if (residentAfterWarmUp < 0) QSKIP("this system does not say how much memory a process holds");
     const long growth = ResidentKb() - residentAfterWarmUp;
     QVERIFY2(growth < 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
 #endif

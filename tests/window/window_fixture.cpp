@@ -11,9 +11,11 @@ std::chrono::system_clock::time_point WindowFixture::fakeNow;
 
 void WindowFixture::initTestCase() {
     // Known formats for the clock line, whatever the machine's settings.
-    setenv("TZ", "UTC", 1);
+    // (Windows reads its zone and formats from the user's settings, which
+    // the test's environment sets before the process starts.)
+    qputenv("TZ", "UTC");
     tzset();
-    setenv("LC_ALL", "C", 1);
+    qputenv("LC_ALL", "C");
 }
 
 void WindowFixture::init() {
