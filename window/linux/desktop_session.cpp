@@ -6,6 +6,7 @@
 #include "window/linux/drawn_frame.h"
 #include "window/linux/frame_position.h"
 #include "window/linux/runtime_directory_stand_in.h"
+#include "window/linux/session_bus_address.h"
 #include "window/main_window.h"
 
 namespace ringmark {
@@ -16,7 +17,9 @@ struct DesktopSession::Platform {
 };
 
 DesktopSession::DesktopSession(int& argc, char** argv)
-    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}}) {}
+    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}}) {
+    SessionBusAddress::StartNoBusOfOwn();
+}
 
 DesktopSession::~DesktopSession() = default;
 
