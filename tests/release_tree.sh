@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# Runs the whole suite (./dev test) in a Debian 13 ("trixie") tree, then
+# Builds the package with its tests in a bare Debian 13 ("trixie") tree, as
+# Debian's build machines do (tests/packaging/clean_tree_build.sh), then
 # installs the package this Debian 12 machine builds into a throw-away layer
 # of that tree and starts it there.
 #
 #   tests/release_tree.sh            (as root; ./dev test-debian13 runs it)
 #
-# The tree is made once with mmdebstrap from the Debian mirror this
-# machine's apt uses and kept in RINGMARK_RELEASE_TREES (default
-# /var/cache/ringmark-release-trees, outside the clone); later runs reuse it,
-# with the packages ./dev installed inside it. It is brought up to date at
-# most once a day and made again when it is broken.
+# The tree is made once with mmdebstrap (minbase) from the Debian mirror
+# this machine's apt uses and kept in RINGMARK_RELEASE_TREES (default
+# /var/cache/ringmark-release-trees, outside the clone); later runs reuse it.
+# Nothing is installed into it for good: each phase works in a layer of its
+# own, so it stays bare. It is brought up to date at most once a day and
+# made again when it is broken.
 #
 # Every mount the tree needs lives in a private mount (and PID) namespace of
 # the run, so it ends with the run, stray daemons included. The clone's
 # working tree (tracked and untracked files that are not ignored, and .git)
-# is copied to the tree's /src each run, so the tree builds into its own
-# /src/build and never into this clone's build/.
+# is copied to the tree's /src each run, so the tree never builds into this
+# clone's build/.
 #
 # One line per phase goes to the terminal; everything else to the log it
 # names (build-debian13/job.log in the clone). Every phase runs even when
@@ -177,16 +179,18 @@ copy_phase() {
     say "source: the checkout copied to the tree's /src"
 }
 
-suite_phase() {
+# The package with its tests, built as Debian's build machines build it:
+# in a throw-away layer of the bare tree with only its build dependencies.
+package_phase() {
     local start=$SECONDS status=0
-    say "suite: ./dev test in Debian $number"
-    in_tree sh -c 'cd /src && ./dev test' >>"$log" 2>&1 || status=$?
-    # The tree's test logs, next to the job's, for a look after the run.
-    for dir in build build-sanitize; do
-        [ -f "$tree/src/$dir/Testing/Temporary/LastTest.log" ] &&
-            cp "$tree/src/$dir/Testing/Temporary/LastTest.log" "$logdir/$dir-LastTest.log"
-    done
-    say "suite: finished in $((SECONDS - start)) s"
+    say "package: dpkg-buildpackage with its tests, in the bare Debian $number tree"
+    in_tree --layer --copy "$clone/tests/packaging/clean_tree_build.sh" \
+        --copy "$clone/tests/packaging/lintian_clean.sh" \
+        sh /tmp/clean_tree_build.sh >"$logdir/package.log" 2>&1 || status=$?
+    cat "$logdir/package.log" >>"$log"
+    grep -E '^(build dependencies|dpkg-buildpackage|[0-9]+% tests|lintian)' "$logdir/package.log" |
+        sed "s/^/debian$number:   /" || true
+    say "package: finished in $((SECONDS - start)) s"
     return $status
 }
 
@@ -216,7 +220,7 @@ start=$SECONDS
 say "full log: $shown_log"
 if tree_phase; then
     copy_phase
-    suite_phase || fail "suite"
+    package_phase || fail "package"
     install_phase || fail "install"
 else
     fail "tree"
