@@ -31,11 +31,7 @@ start=$(date +%s)
 if ! (cd "$work/ringmark" && unshare --net setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env HOME=/nonexistent DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
     >"$work/build.log" 2>&1; then
-    # The failed tests' own output, then the end of the build.
-    sed -n '/tests passed/,$p' "$work/build.log" | head -n 20
-    grep -B2 -A40 -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*(Failed|Timeout)' "$work/build.log" |
-        head -n 300 || true
-    tail -n 30 "$work/build.log"
+    cat "$work/build.log"
     echo "dpkg-buildpackage with its tests failed in the bare tree"
     exit 1
 fi

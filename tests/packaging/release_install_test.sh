@@ -31,6 +31,7 @@ deb=$1
 export DEBIAN_FRONTEND=noninteractive
 # The test's own tools, then the package on a system without the face, so
 # that only the package's relationships can bring it.
+apt-get -q update >/dev/null
 apt-get -y -q --no-install-recommends install xvfb x11-utils xdotool fontconfig >/dev/null
 apt-get -y -q purge fonts-liberation-sans-narrow >/dev/null 2>&1 || true
 apt-get -y -q -o APT::Install-Recommends=true install "$deb" >/dev/null

@@ -2,7 +2,10 @@
 # Started where no display can be reached, the program must say so in one
 # plain line on stderr, naming every display it tried, and exit with status
 # 1 (not abort with a core dump); and leave nothing behind, whatever
-# runtime directory it was given.
+# runtime directory it was given. (Fontconfig's cache, which any program
+# that opens fonts refreshes where the system's is stale, goes to a folder
+# of its own that is not checked: whether it is written depends on the
+# machine.)
 #   no_display_test.sh RINGMARK
 set -u
 ringmark=$1
@@ -27,7 +30,8 @@ while IFS='|' read -r runtime what settings arguments names; do
     [ -n "$runtime" ] && place="XDG_RUNTIME_DIR=$work/$runtime"
     # shellcheck disable=SC2086 # the settings and arguments are words
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $place \
-        HOME="$work/home" TMPDIR="$work/tmp" $settings "$ringmark" $arguments \
+        HOME="$work/home" TMPDIR="$work/tmp" XDG_CACHE_HOME="$work/cache" $settings \
+        "$ringmark" $arguments \
         >"$work/out" 2>"$work/err"
     status=$?
     lines=$(wc -l <"$work/err")
