@@ -2,11 +2,11 @@
 
 namespace ringmark {
 
-// Whether the Wayland compositor draws the title bars of its clients'
-// windows: it offers the xdg-decoration protocol (KWin, sway, cage). Where
-// it does, a window it decorates looks as every other program's there, and
-// its window menu knows what the window allows. Where it does not (weston,
-// mutter), the client draws its own.
+// Whether the Wayland compositor draws the title bar of the program's
+// window. KWin and sway do, for a client that asks (xdg-decoration): the
+// window then looks as every other program's there, and the compositor's
+// window menu knows what the window allows. Weston and mutter draw none,
+// and cage offers the protocol but answers that the client draws its own.
 class CompositorDecorations {
   public:
     // Made before the QApplication: notes whether the display is handed to
@@ -14,9 +14,9 @@ class CompositorDecorations {
     // nobody else can reach.
     CompositorDecorations();
 
-    // Right after the QApplication is made, while the environment is the
-    // one Qt found the display in: asks the compositor Qt is connected to,
-    // on a short connection of the program's own. Does nothing off Wayland.
+    // Once the application is set up (its desktop file name is the
+    // window's application id): asks the compositor Qt is connected to.
+    // Does nothing off Wayland.
     void Ask();
 
     bool Offered() const { return offered_; }

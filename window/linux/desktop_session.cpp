@@ -25,17 +25,14 @@ DesktopSession::DesktopSession(int& argc, char** argv)
 
 DesktopSession::~DesktopSession() = default;
 
-void DesktopSession::Started() {
-    // Asked while the runtime directory is the one Qt found the display in.
-    platform_->decorations.Ask();
-    platform_->runtimeDirectory.Restore();
-}
+void DesktopSession::Started() { platform_->runtimeDirectory.Restore(); }
 
 void DesktopSession::Abandon() { RuntimeDirectoryStandIn::RestoreCurrent(); }
 
 const char* DesktopSession::Displays() { return "an X11 or Wayland display"; }
 
 int DesktopSession::Run(MainWindow& window) {
+    platform_->decorations.Ask();
     // Where the program draws its own frame (Wayland), the compositor
     // places the window: a client cannot.
     if (DrawnFrame::Needed(platform_->decorations)) {
