@@ -20,7 +20,6 @@ foreach(dir IN LISTS wine_dirs)
     list(APPEND wine_path "${windows_dir}")
 endforeach()
 list(JOIN wine_path ";" wine_path)
-ringmark_windows_path(wine_qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine_run.sh.in ${PROJECT_BINARY_DIR}/wine_run.sh
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

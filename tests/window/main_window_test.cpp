@@ -114,8 +114,9 @@ void MainWindowTest::childGeometry() {
 void MainWindowTest::clockIsFilledBeforeTheFirstShow() {
     const MainWindow hidden([] { return fakeNow; });
     QVERIFY(!hidden.isVisible());
-    // C locale, UTC: the short date, blank comma three blanks, the time.
-    QCOMPARE(hidden.findChild<QLabel*>("Label15")->text(), QStringLiteral("12/12/26 ,   21:33:07"));
+    const QString text = hidden.findChild<QLabel*>("Label15")->text();
+    QCOMPARE(text, UsersClockText(fakeNow));
+    QVERIFY2(text.contains(QLatin1String("33:07")), qPrintable(text));
 }
 
 void MainWindowTest::clockFollowsTheTimer() {
@@ -125,7 +126,9 @@ void MainWindowTest::clockFollowsTheTimer() {
     QCOMPARE(timer->interval(), 500);
     fakeNow += std::chrono::seconds(60);
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-    QCOMPARE(Find<QLabel>("Label15")->text(), QStringLiteral("12/12/26 ,   21:34:07"));
+    const QString text = Find<QLabel>("Label15")->text();
+    QCOMPARE(text, UsersClockText(fakeNow));
+    QVERIFY2(text.contains(QLatin1String("34:07")), qPrintable(text));
 }
 
 void MainWindowTest::clockRepaintsOnlyWhenItsTextChanges() {
@@ -157,8 +160,8 @@ void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas_data() {
 void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
     QFETCH(QByteArray, locale);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    qputenv("LC_ALL", locale);
     const auto restore = qScopeGuard([] { qputenv("LC_ALL", "C"); });
+    if (!SetUsersLocale(locale)) QSKIP("the user's locale is not the environment's here");
     MainWindow shown([] { return fakeNow; });
     auto* clock = shown.findChild<QLabel*>(QStringLiteral("Label15"));
     QVERIFY(clock);
@@ -393,12 +396,14 @@ void MainWindowTest::rightToLeftKeepsTheLayout() {
     for (std::size_t i = 0; i < std::size(kFrames); ++i) {
         captions[i] = Find(kFrames[i])->grab(kCaption).toImage();
     }
-    qputenv("LC_ALL", locale.toUtf8());
-    if (reversed) QApplication::setLayoutDirection(Qt::RightToLeft);
     const auto restore = qScopeGuard([] {
         qputenv("LC_ALL", "C");
         QApplication::setLayoutDirection(Qt::LeftToRight);
     });
+    if (!SetUsersLocale(locale.toUtf8()) && !reversed) {
+        QSKIP("the user's locale is not the environment's here");
+    }
+    if (reversed) QApplication::setLayoutDirection(Qt::RightToLeft);
     MainWindow other([] { return fakeNow; });
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));

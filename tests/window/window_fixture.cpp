@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "model/text_conversions.h"
+#include "model/text_locale.h"
+
 namespace ringmark::testing {
 
 std::chrono::system_clock::time_point WindowFixture::fakeNow;
@@ -29,6 +32,16 @@ void WindowFixture::init() {
 }
 
 void WindowFixture::cleanup() { window_.reset(); }
+
+QString WindowFixture::UsersClockText(std::chrono::system_clock::time_point now) {
+    return QString::fromStdString(ClockText(now, TextLocale::FromEnvironment()));
+}
+
+bool WindowFixture::SetUsersLocale(const QByteArray& locale) {
+    const QString before = UsersClockText(fakeNow);
+    qputenv("LC_ALL", locale);
+    return UsersClockText(fakeNow) != before;
+}
 
 void WindowFixture::Click(const QString& name) {
     QWidget* target = Find(name);

@@ -35,6 +35,15 @@ class WindowFixture : public QObject {
     // 2026-12-12 21:33:07 UTC; tests move it on.
     static std::chrono::system_clock::time_point fakeNow;
 
+    // The clock line the model writes for `now` in the user's conventions:
+    // the C locale in UTC on Linux; on Windows the settings of the user
+    // account the test runs in.
+    static QString UsersClockText(std::chrono::system_clock::time_point now);
+    // Makes `locale` (LC_ALL) the user's locale for windows made from now
+    // on; false where the environment does not decide it (Windows reads
+    // the user account's settings once, when the process starts).
+    static bool SetUsersLocale(const QByteArray& locale);
+
   private slots:
     void initTestCase();
     void init();

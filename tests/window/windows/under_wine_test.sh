@@ -39,7 +39,7 @@ shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ringma
 # Where the controls sit, from the program itself.
 where=$("$wine_run" "$snapshot" -platform offscreen --where \
     ColorLine1 ColorLine2 ColorLine3 ColorLine4 Color111 Color120 Color132 Color149G \
-    ColorLine21 Color211 Ohm_TXT KOhm_TXT MOhm_TXT Tolerance_TXT Ohm2_TXT lbl_Info 2>/dev/null |
+    ColorLine21 Color211 Ohm_TXT KOhm_TXT MOhm_TXT Tolerance_TXT lbl_Info 2>/dev/null |
     tr -d '\r')
 place() {  # place NAME: "x y width height"
     echo "$where" | awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }'
@@ -62,16 +62,20 @@ done
 
 # Starts the installed program in the locale LC_ALL gives Wine; sets id.
 start() {  # start LOCALE
+    # A window an earlier start left (Wine may take a moment to destroy it)
+    # is not this start's.
+    earlier=$(xdotool search --name "^$title\$" 2>/dev/null)
     LC_ALL=$1 wine "$app_dir/ringmark.exe" >"$out/stderr-$1.txt" 2>&1 &
     pid=$!
     id=""
     for _ in $(seq 1 150); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null |
+            grep -vxF "${earlier:-none}" | head -n 1)
         [ -n "$id" ] && break
         sleep 0.2
     done
     [ -n "$id" ] || { fail "no window titled '$title' ($1)"; return 1; }
-    xdotool windowactivate --sync "$id" 2>/dev/null
+    timeout 10 xdotool windowactivate --sync "$id" 2>/dev/null
     sleep 1
 }
 shot() {  # shot NAME: the client area's pixels into OUT_DIR/NAME.png
@@ -128,7 +132,9 @@ if start en_US.UTF-8; then
         got=$(pixel picked "${stripe%%:*}")
         [ "$got" = "${stripe#*:}" ] || fail "${stripe%%:*} is $got, not ${stripe#*:}"
     done
-    for box in Ohm_TXT KOhm_TXT MOhm_TXT Tolerance_TXT Ohm2_TXT; do
+    # (One band of the five-band panel paints its stripe; its value waits
+    # for the multiplier.)
+    for box in Ohm_TXT KOhm_TXT MOhm_TXT Tolerance_TXT; do
         differs start picked $box || fail "$box did not change after the clicks"
     done
 
