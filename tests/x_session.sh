@@ -2,33 +2,66 @@
 # Runs a command inside a private X server, the way a user's desktop session
 # provides one.
 #
-#   x_session.sh [--wm] [--screen WxHxD] [--] COMMAND [ARG...]
+#   x_session.sh [--wm | --wm=NAME] [--screen WxHxD] [--] COMMAND [ARG...]
 #
 # Xvfb picks a free display number itself (-displayfd), so suites running
 # side by side on one machine never race for a display. --wm also starts a
-# real window manager (openbox) and waits until it manages windows.
+# real window manager (openbox; --wm=fluxbox or --wm=xfwm4 another) and waits
+# until it manages windows. The window manager runs with a home, settings
+# and runtime folder of its own that end with the session (xfwm4 with a
+# D-Bus session bus of its own for its settings daemon), so it finds no
+# user's settings and writes nothing into the user's home.
 # COMMAND runs with DISPLAY set; the exit status is COMMAND's.
 set -eu
-wm=no
+wm=""
 screen=1280x1024x24
 while [ $# -gt 0 ]; do
     case $1 in
-        --wm) wm=yes; shift ;;
+        --wm) wm=openbox; shift ;;
+        --wm=*) wm=${1#--wm=}; shift ;;
         --screen) screen=$2; shift 2 ;;
         --) shift; break ;;
         *) break ;;
     esac
 done
-[ $# -gt 0 ] || { echo "usage: x_session.sh [--wm] [--screen WxHxD] [--] COMMAND..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: x_session.sh [--wm | --wm=NAME] [--screen WxHxD] [--] COMMAND..." >&2; exit 2; }
+
+# Each window manager: how it starts (left alone by session managers, no
+# compositing: a plain X server has none) and the root window property it
+# sets last, once it manages windows. A window mapped before that can stay
+# unmanaged and unmapped.
+started_by() {
+    case $1 in
+        openbox) echo "openbox --sm-disable|_NET_CLIENT_LIST" ;;
+        fluxbox) echo "fluxbox -rc $dir/home/.fluxbox/init|_NET_CLIENT_LIST" ;;
+        xfwm4) echo "xfwm4 --compositor=off --sm-client-disable|_NET_ACTIVE_WINDOW" ;;
+        *) return 1 ;;
+    esac
+}
+case $wm in
+    "" | openbox | fluxbox | xfwm4) ;;
+    *) echo "x_session.sh: no window manager $wm" >&2; exit 2 ;;
+esac
 
 dir=$(mktemp -d)
 xvfb=""
 manager=""
+bus=""
 cleanup() {
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null
+    # fluxbox, ended, takes leave of the X server: it must still be there.
+    # One that does not end in time is killed.
+    if [ -n "$manager" ] && kill "$manager" 2>/dev/null; then
+        for _ in $(seq 1 30); do
+            kill -0 "$manager" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$manager" 2>/dev/null || true
+    fi
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$dir"
+    # xfconfd, started by the bus, saves xfwm4's settings as the bus ends.
+    rm -rf "$dir" 2>/dev/null || { sleep 1; rm -rf "$dir"; }
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -45,15 +78,48 @@ DISPLAY=:$(head -n 1 "$dir/display")
 export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-if [ "$wm" = yes ]; then
-    openbox --sm-disable >"$dir/wm.log" 2>&1 &
+if [ -n "$wm" ]; then
+    home=$dir/home
+    mkdir -p "$home/.config" "$home/.cache" "$home/.local/share" "$home/.fluxbox" "$dir/runtime"
+    chmod 700 "$dir/runtime"
+    table=$(started_by "$wm")
+    wm_command=${table%|*} wm_ready=${table#*|}
+    # fluxbox as Debian sets it up, but without its task bar (a clock that
+    # ticks) and without a wallpaper (its setter opens a message window
+    # where no image viewer is installed).
+    cat >"$home/.fluxbox/init" <<INIT
+session.styleFile: /usr/share/fluxbox/styles/Squared_for_Debian
+session.styleOverlay: $home/.fluxbox/overlay
+session.screen0.toolbar.visible: false
+session.configVersion: 13
+INIT
+    echo "background: none" >"$home/.fluxbox/overlay"
+    # Runs in the background: the process started is the one killed.
+    own_home() {
+        exec env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+            XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$dir/runtime" \
+            NO_AT_BRIDGE=1 GTK_A11Y=none "$@"
+    }
+    address=""
+    if [ "$wm" = xfwm4 ]; then
+        # xfwm4 reads its settings from xfconfd, which the bus starts (in
+        # the bus's environment).
+        own_home dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$dir/bus" \
+            >"$dir/bus.log" 2>&1 &
+        bus=$!
+        for _ in $(seq 1 100); do
+            grep -q . "$dir/bus" 2>/dev/null && break
+            kill -0 "$bus" 2>/dev/null || { cat "$dir/bus.log" >&2; echo "dbus-daemon did not start" >&2; exit 1; }
+            sleep 0.1
+        done
+        address=$(head -n 1 "$dir/bus")
+    fi
+    # shellcheck disable=SC2086 # the command is words
+    own_home env DBUS_SESSION_BUS_ADDRESS="${address:-disabled:}" $wm_command >"$dir/wm.log" 2>&1 &
     manager=$!
-    # openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it manages
-    # windows; a window mapped in between can stay unmanaged and unmapped.
-    # The client list, empty at first, is the last thing it sets up.
     for _ in $(seq 1 100); do
-        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "(WINDOW)" && break
-        kill -0 "$manager" 2>/dev/null || { cat "$dir/wm.log" >&2; echo "openbox did not start" >&2; exit 1; }
+        xprop -root "$wm_ready" 2>/dev/null | grep -q "(" && break
+        kill -0 "$manager" 2>/dev/null || { cat "$dir/wm.log" >&2; echo "$wm did not start" >&2; exit 1; }
         sleep 0.1
     done
 fi

@@ -167,14 +167,6 @@ void MainWindow::CenterOnScreen() {
     move(frame.topLeft());
 }
 
-void MainWindow::PlaceFrame(FramePlacement placement) {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    placement_ = std::move(placement);
-    // Offsets run to the edges of the whole screen, as in other X11 programs.
-    move(placement_(frameGeometry().size(), screen->virtualGeometry()));
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window placed by its position inside the frame does not move when
@@ -201,11 +193,8 @@ void MainWindow::CenterOnceFramed() {
     if (framed_ || frameGeometry().size() == size()) return;
     framed_ = true;
     if (windowHandle()) windowHandle()->removeEventFilter(this);
-    // A position counted from the right or bottom needs the frame's size.
-    if (placement_) {
-        PlaceFrame(placement_);
-    } else if (centeredAt_ && (frameGeometry().topLeft() == *centeredAt_ ||
-                               geometry().topLeft() == *centeredAt_)) {
+    if (centeredAt_ &&
+        (frameGeometry().topLeft() == *centeredAt_ || geometry().topLeft() == *centeredAt_)) {
         CenterOnScreen();
     }
 }

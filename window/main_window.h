@@ -38,12 +38,6 @@ class MainWindow : public QWidget {
     // Places the window, title bar and borders included, in the middle of
     // its screen's free area.
     void CenterOnScreen();
-    // Where a frame of the given size goes on a screen of the given
-    // geometry (the command line's -geometry, say).
-    using FramePlacement = std::function<QPoint(QSize frame, const QRect& screen)>;
-    // Places the window's frame where `placement` says; again once the
-    // window manager has framed it and the frame's size is known.
-    void PlaceFrame(FramePlacement placement);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -83,7 +77,6 @@ class MainWindow : public QWidget {
     QLabel* clockLine_ = nullptr;
     QTimer* timer_ = nullptr;
     std::optional<QPoint> centeredAt_;  // where CenterOnScreen put the frame
-    FramePlacement placement_;          // where PlaceFrame was asked to
     bool framed_ = false;               // the window manager's frame is known
 };
 

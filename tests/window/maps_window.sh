@@ -5,6 +5,9 @@
 # read it, is exactly "Ringmark to Resistance Value Converter". Prints where
 # the window's frame (title bar and borders included) came to rest:
 #   frame X Y WIDTH HEIGHT on SCREEN_WIDTH SCREEN_HEIGHT
+# With STEADY set, the frame must come up in that place: it must not move
+# once it is shown.
+# Nothing may be printed on standard error.
 # With ASK_STATES set (a list of _NET_WM_STATE names as wmctrl spells them,
 # "fullscreen maximized_vert,maximized_horz"), then asks the window manager
 # for each in turn and checks that the frame stays where it was, title bar
@@ -12,9 +15,19 @@
 set -u
 title="Ringmark to Resistance Value Converter"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-"$@" &
+work=$(mktemp -d)
+# Every window the window manager frames, moves and shows, from before the
+# program starts; xev writes an event in a few lines, the frame's id and
+# place on the second.
+stdbuf -oL xev -root -event substructure >"$work/root-events" 2>&1 &
+watcher=$!
+# xev says nothing until an event comes. Should it start listening late,
+# it misses the window's first places and the check below finds nothing to
+# object to: it never fails a window that stays put.
+sleep 0.5
+"$@" 2>"$work/stderr" &
 pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
+trap 'kill $pid $watcher 2>/dev/null; rm -rf "$work"' EXIT
 
 # The window by its WM_CLASS, so a wrong title is reported, not missed.
 id=""
@@ -69,6 +82,32 @@ screen=$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 
 frame
 placed=$framed
 echo "$placed"
+kill $watcher 2>/dev/null
+wait $watcher 2>/dev/null
+# The frame: the window's ancestor that is a child of the root window (the
+# window itself where no window manager frames it).
+root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+outer=$id
+while :; do
+    parent=$(xwininfo -children -id "$outer" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -z "$parent" ] || [ $((parent)) -eq $((root)) ] && break
+    outer=$parent
+done
+outer=$(printf '0x%x' $((outer)))
+# Its places from the moment it was shown: one, or it jumped in sight.
+shown=$(awk -v frame="$outer" '
+    /^[A-Za-z]/ { kind = $1; next }
+    $0 ~ "window " frame "[,]" || $0 ~ "window " frame "$" {
+        if (match($0, /\(-?[0-9]+,-?[0-9]+\)/)) at = substr($0, RSTART, RLENGTH)
+        if (kind == "MapNotify") mapped = 1
+        if (mapped && at != last) { printf "%s ", at; last = at }
+    }' "$work/root-events")
+case ${STEADY:+$shown} in
+    *" "*" "*)
+        echo "the frame moved after it was shown: $shown"
+        status=1
+        ;;
+esac
 for state in ${ASK_STATES:-}; do
     wmctrl -i -r "$id" -b "add,$state"
     sleep 0.5
@@ -80,6 +119,11 @@ for state in ${ASK_STATES:-}; do
     # Back to normal for the next state, should the window have stayed.
     wmctrl -i -r "$id" -b "remove,$state"
 done
+if [ -s "$work/stderr" ]; then
+    echo "printed on standard error:"
+    cat "$work/stderr"
+    status=1
+fi
 if [ "$width" != 681 ] || [ "$height" != 450 ]; then
     echo "the window is ${width}x${height}, not 681x450"
     status=1

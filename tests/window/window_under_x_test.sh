@@ -1,14 +1,19 @@
 #!/bin/sh
 # The real program on a real X server, without a window manager and under
-# openbox, on screens larger and smaller than the window: its title must be
-# exact, and its whole frame centred, or where it does not fit, its title
-# bar and left edge on screen; a position given with -geometry is kept, its
-# negative offsets counted to the frame's right and bottom edges; and the
-# frame stays as it is in every state the window manager is asked for.
-#   window_under_x_test.sh RINGMARK
+# the window managers users run it in (openbox, fluxbox, xfwm4), on screens
+# larger and smaller than the window: its title must be exact, the window
+# manager's title bar and borders around it, and its whole frame centred,
+# or where it does not fit, its title bar and left edge on screen; a
+# position given with -geometry is kept from the moment the window shows,
+# its negative offsets counted to the frame's right and bottom edges; and
+# the frame stays as it is in every state the window manager is asked for,
+# maximized in one direction or both, or full screen.
+#   window_under_x_test.sh RINGMARK [SESSION]
+# SESSION (none, openbox, fluxbox, xfwm4) runs only that session's cases.
 set -u
 here=$(dirname "$0")
 ringmark=$1
+only=${2:-}
 failed=0
 # window manager | screen | arguments | where the frame's top left must be
 # ("centred": centred where it fits, at the top or left edge where not;
@@ -16,10 +21,14 @@ failed=0
 # screen's) | window manager states asked for once it is placed
 while IFS='|' read -r wm screen arguments expected states; do
     [ -n "$wm" ] || continue
+    [ -z "$only" ] || [ "$wm" = "$only" ] || continue
     flag=""
-    [ "$wm" = openbox ] && flag=--wm
+    [ "$wm" = none ] || flag=--wm=$wm
     # shellcheck disable=SC2086 # the arguments are words
-    out=$(ASK_STATES=$states sh "$here/../x_session.sh" $flag --screen "$screen" \
+    # A place the user gives is kept from the start.
+    steady=""
+    [ "$expected" = centred ] || steady=1
+    out=$(STEADY=$steady ASK_STATES=$states sh "$here/../x_session.sh" $flag --screen "$screen" \
         sh "$here/maps_window.sh" "$ringmark" $arguments)
     status=$?
     echo "$wm $screen $arguments: $out" | tr '\n' ' '
@@ -28,6 +37,10 @@ while IFS='|' read -r wm screen arguments expected states; do
     set -- $(echo "$out" | sed -n 's/^frame //p' | sed 's/ on / /')
     [ $# -eq 6 ] || { failed=1; continue; }
     fx=$1 fy=$2 fw=$3 fh=$4 sw=$5 sh=$6
+    if [ "$wm" != none ] && [ "$fh" -le 450 ]; then
+        echo "  no title bar: the frame is $fw x $fh"
+        failed=1
+    fi
     if [ "$expected" != centred ]; then
         # The offset from the far screen edge, where one is expected.
         ex=${expected%,*} ey=${expected#*,}
@@ -71,5 +84,15 @@ openbox|1280x800x24|-geometry -0+0|-0,0
 openbox|640x400x24|-geometry -0-0|0,0
 openbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz
 openbox|1280x800x24|-geometry -0-0|-0,-0|fullscreen maximized_vert,maximized_horz
+fluxbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz
+fluxbox|1280x800x24|-geometry -0-0|-0,-0|maximized_vert maximized_horz
+fluxbox|1280x800x24|-geometry +0-0|0,-0
+fluxbox|1280x800x24|-geometry -0+0|-0,0
+fluxbox|1280x800x24|-geometry -10+20|-10,20
+xfwm4|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz
+xfwm4|1280x800x24|-geometry -0-0|-0,-0|maximized_vert maximized_horz
+xfwm4|1280x800x24|-geometry +0-0|0,-0
+xfwm4|1280x800x24|-geometry -0+0|-0,0
+xfwm4|1280x800x24|-geometry -10+20|-10,20
 CASES
 exit $failed

@@ -1,11 +1,16 @@
 #include "window/desktop_session.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdint>
 #include <optional>
 
 #include "window/linux/compositor_decorations.h"
 #include "window/linux/drawn_frame.h"
 #include "window/linux/frame_position.h"
+#include "window/linux/net_wm_state_keeper.h"
+#include "window/linux/placed_show.h"
 #include "window/linux/runtime_directory_stand_in.h"
 #include "window/linux/session_bus_address.h"
 #include "window/main_window.h"
@@ -46,14 +51,20 @@ int DesktopSession::Run(MainWindow& window) {
         window.show();
         return QApplication::exec();
     }
-    if (const std::optional<FramePosition> position = platform_->position) {
-        window.PlaceFrame([position](QSize frame, const QRect& screen) {
-            return position->TopLeft(frame, screen);
-        });
+    const std::optional<FramePosition>& position = platform_->position;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (x11 && screen && position && !position->Centred()) {
+        // Offsets run to the edges of the whole screen, as in other X11
+        // programs.
+        PlacedShow::Show(window, *position, screen->virtualGeometry());
     } else {
+        // Not by the centre's gravity: openbox takes it for another point.
         window.CenterOnScreen();
+        window.show();
     }
-    window.show();
+    std::optional<NetWmStateKeeper> keeper;
+    if (x11) keeper.emplace(x11->connection(), static_cast<std::uint32_t>(window.winId()));
     return QApplication::exec();
 }
 

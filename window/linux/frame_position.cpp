@@ -1,6 +1,5 @@
 #include "window/linux/frame_position.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -64,21 +63,25 @@ std::optional<FramePosition> FramePosition::Parse(std::string_view text) {
     return position;
 }
 
-int FramePosition::Place(Offset offset, int size, int screenStart, int screenSize) {
+std::pair<int, int> FramePosition::Place(Offset offset, int size, int screenStart, int screenSize) {
     switch (offset.from) {
         case From::Start:
-            return screenStart + offset.pixels;
-        case From::End:
-            return std::max(screenStart + screenSize - offset.pixels - size, screenStart);
+            return {0, screenStart + offset.pixels};
         case From::Centre:
-            break;
+            if (size > screenSize) break;
+            return {1, screenStart + (screenSize - size) / 2};
+        case From::End:
+            if (size + offset.pixels > screenSize) break;
+            return {2, screenStart + screenSize - offset.pixels - size};
     }
-    return std::max(screenStart + (screenSize - size) / 2, screenStart);
+    return {0, screenStart};
 }
 
-QPoint FramePosition::TopLeft(QSize frame, const QRect& screen) const {
-    return {Place(x_, frame.width(), screen.x(), screen.width()),
-            Place(y_, frame.height(), screen.y(), screen.height())};
+FramePosition::Gravity FramePosition::ByGravity(QSize client, const QRect& screen) const {
+    const auto [column, x] = Place(x_, client.width(), screen.x(), screen.width());
+    const auto [row, y] = Place(y_, client.height(), screen.y(), screen.height());
+    // NorthWest, North, NorthEast, West, Center ... SouthEast: 1 to 9.
+    return {1 + column + 3 * row, {x, y}};
 }
 
 }  // namespace ringmark

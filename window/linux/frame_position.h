@@ -5,6 +5,7 @@
 #include <QSize>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace ringmark {
 
@@ -22,9 +23,19 @@ class FramePosition {
     static std::optional<FramePosition> TakeFromArguments(int& argc, char** argv);
     static std::optional<FramePosition> Parse(std::string_view text);
 
-    // The top left of a frame of size `frame` on `screen`. Counted from the
-    // right or bottom, the frame's left and top edges stay on the screen.
-    QPoint TopLeft(QSize frame, const QRect& screen) const;
+    // Whether the position names no offset: the window goes in the middle.
+    bool Centred() const { return x_.from == From::Centre && y_.from == From::Centre; }
+
+    // The place as X11 window managers take it before they frame a window
+    // (ICCCM's window gravity): the corner, edge or centre the position
+    // names, and where the window of size `client` goes for the same point
+    // of its frame to land there. Where the window does not fit on `screen`
+    // in an axis, its top or left edge is kept on the screen instead.
+    struct Gravity {
+        int gravity;  // X11's NorthWest (1) ... SouthEast (9)
+        QPoint client;
+    };
+    Gravity ByGravity(QSize client, const QRect& screen) const;
 
   private:
     enum class From { Centre, Start, End };
@@ -32,7 +43,9 @@ class FramePosition {
         From from = From::Centre;
         int pixels = 0;
     };
-    static int Place(Offset offset, int size, int screenStart, int screenSize);
+    // The side of the screen an offset runs from (0 start, 1 centre, 2
+    // end) and where the window goes in that axis.
+    static std::pair<int, int> Place(Offset offset, int size, int screenStart, int screenSize);
 
     Offset x_;
     Offset y_;
