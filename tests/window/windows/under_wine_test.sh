@@ -57,20 +57,17 @@ wine "$setup" /S
 entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
 for value in "DisplayName.*Ringmark" "DisplayVersion.*[0-9]\.[0-9]" "Publisher.*Ringmark" \
     "DisplayIcon.*ringmark.exe" "UninstallString.*uninstall.exe"; do
-    echo "$entry" | grep -q "$value" || fail "Apps & features entry lacks $value"
+    # (printf: the entry's backslashes are no escapes.)
+    printf '%s\n' "$entry" | grep -q "$value" || fail "Apps & features entry lacks $value"
 done
 
 # Starts the installed program in the locale LC_ALL gives Wine; sets id.
 start() {  # start LOCALE
-    # A window an earlier start left (Wine may take a moment to destroy it)
-    # is not this start's.
-    earlier=$(xdotool search --name "^$title\$" 2>/dev/null)
     LC_ALL=$1 wine "$app_dir/ringmark.exe" >"$out/stderr-$1.txt" 2>&1 &
     pid=$!
     id=""
     for _ in $(seq 1 150); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null |
-            grep -vxF "${earlier:-none}" | head -n 1)
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
         [ -n "$id" ] && break
         sleep 0.2
     done
@@ -101,8 +98,11 @@ click() {
         sleep 0.2
     done
 }
+# Keys go to the active window as a keyboard's do (XTEST): keys sent to a
+# window instead stay pressed for Wine once it has gone, and the next start
+# gets them.
 close_window() {  # Alt+F4, as a user closes it; the process must end with 0
-    xdotool key --window "$id" alt+F4
+    xdotool key alt+F4
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
     if kill -0 "$pid" 2>/dev/null; then
         fail "Alt+F4 did not end the program"
@@ -110,6 +110,12 @@ close_window() {  # Alt+F4, as a user closes it; the process must end with 0
     fi
     wait "$pid"
     [ $? -eq 0 ] || fail "the program ended with a non-zero status"
+    # Its X window goes a moment later; the X server may give the next
+    # start's window the same id.
+    for _ in $(seq 1 50); do
+        xdotool search --name "^$title\$" >/dev/null 2>&1 || break
+        sleep 0.2
+    done
 }
 
 if start en_US.UTF-8; then
@@ -139,14 +145,14 @@ if start en_US.UTF-8; then
     done
 
     # Alt+R resets the four-band panel, Alt+S the five-band one.
-    xdotool key --window "$id" alt+r
+    xdotool key alt+r
     shot after_alt_r
     [ "$(pixel after_alt_r ColorLine1)" = FFE0C0 ] || fail "Alt+R left ColorLine1 $(pixel after_alt_r ColorLine1)"
     [ "$(pixel after_alt_r ColorLine21)" = 7F6337 ] || fail "Alt+R reset the five-band panel too"
     for box in Ohm_TXT KOhm_TXT MOhm_TXT Tolerance_TXT; do
         differs start after_alt_r $box && fail "$box is not back to its start after Alt+R"
     done
-    xdotool key --window "$id" alt+s
+    xdotool key alt+s
     shot after_alt_s
     [ "$(pixel after_alt_s ColorLine21)" = 91BDE1 ] || fail "Alt+S left ColorLine21 $(pixel after_alt_s ColorLine21)"
     click Color111 Color120 Color132
