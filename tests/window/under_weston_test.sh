@@ -126,12 +126,21 @@ placed="$x,$y"
 
 # The title bar lies above the client area, 30 pixels high or less.
 title_y=$((y - 12))
-click_title_at() { xdotool mousemove --window "$output" $((x + $1)) "$title_y" click "${2:-1}"; }
+# The pointer rests a moment where it arrives before a button goes down, as
+# a hand's does: weston 10 drops a press that comes with the motion that
+# brought the pointer onto the window, before the window has the pointer.
+point_at() {  # point_at X Y, in the output
+    xdotool mousemove --window "$output" "$1" "$2"
+    sleep 0.3
+}
+click_title_at() { point_at $((x + $1)) "$title_y"; xdotool click "${2:-1}"; }
 double_click_title_at() {
-    xdotool mousemove --window "$output" $((x + $1)) "$title_y" click --repeat 2 --delay 80 1
+    point_at $((x + $1)) "$title_y"
+    xdotool click --repeat 2 --delay 80 1
 }
 drag_title_at() {  # drag_title_at PLACE DX DY, in steps as a hand moves
-    xdotool mousemove --window "$output" $((x + $1)) "$title_y" mousedown 1
+    point_at $((x + $1)) "$title_y"
+    xdotool mousedown 1
     sleep 0.3
     for step in 1 2 3 4 5; do
         xdotool mousemove --window "$output" $((x + $1 + $2 * step / 5)) $((title_y + $3 * step / 5))
@@ -145,7 +154,8 @@ keys() {
     for key in "$@"; do xdotool keyup "$key"; done
 }
 # Focus the window first: the compositor's keys act on the active window.
-xdotool mousemove --window "$output" $((x + 340)) $((y + 440)) click 1
+point_at $((x + 340)) $((y + 440))
+xdotool click 1
 $action
 sleep 1
 settle
