@@ -30,6 +30,7 @@ if [ "${3:-}" != --in-session ]; then
     # program's: Qt 6.8's GTK theme finds no session bus here (a desktop
     # has one), and Debian 13's qt6ct writes debug lines.
     quiet_themes="QT_LOGGING_RULES=qt.qpa.theme.dbus=false;default.debug=false"
+    weston_major=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\).*/\1/p')
     while IFS='|' read -r name action expected runtime theme; do
         [ -n "$name" ] || continue
         out=$(sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" \
@@ -46,6 +47,11 @@ if [ "${3:-}" != --in-session ]; then
         echo "$name: $out" | tr '\n' ' '
         echo
         [ $status -eq 0 ] || failed=1
+        # Weston 10 (Debian 12) at times gives no client the pointer on
+        # an X server under load; from weston 11 on every case is checked.
+        case $out in
+            *"not checked"*) [ "$weston_major" -ge 11 ] && failed=1 ;;
+        esac
     done <<CASES
 just_shown|true|shown|700
 second_button_from_right|click_title_at 644|minimized|700
@@ -126,10 +132,14 @@ placed="$x,$y"
 
 # The title bar lies above the client area, 30 pixels high or less.
 title_y=$((y - 12))
-# The pointer rests a moment where it arrives before a button goes down, as
-# a hand's does: weston 10 drops a press that comes with the motion that
-# brought the pointer onto the window, before the window has the pointer.
+# The pointer comes to rest where it is going, in two moves, before a button
+# goes down, as a hand's does: weston 10 gives a window the pointer only
+# with a motion over it after it is drawn, and drops a press the window
+# does not have the pointer for (the program's title bar then never sees
+# it).
 point_at() {  # point_at X Y, in the output
+    xdotool mousemove --window "$output" $(($1 - 2)) $(($2 - 2))
+    sleep 0.3
     xdotool mousemove --window "$output" "$1" "$2"
     sleep 0.3
 }
@@ -141,7 +151,9 @@ double_click_title_at() {
 drag_title_at() {  # drag_title_at PLACE DX DY, in steps as a hand moves
     point_at $((x + $1)) "$title_y"
     xdotool mousedown 1
-    sleep 0.3
+    # Held until the program has asked weston to move it (a slow build, the
+    # sanitizer's, takes a while).
+    sleep 1
     for step in 1 2 3 4 5; do
         xdotool mousemove --window "$output" $((x + $1 + $2 * step / 5)) $((title_y + $3 * step / 5))
         sleep 0.1
@@ -156,6 +168,22 @@ keys() {
 # Focus the window first: the compositor's keys act on the active window.
 point_at $((x + 340)) $((y + 440))
 xdotool click 1
+# What the program does with a press on its title bar can be seen only
+# where weston gives it the pointer: a click on the four-band panel's brown
+# swatch paints the first stripe brown.
+case $action in
+    *title_at*)
+        point_at $((x + 64)) $((y + 198))
+        xdotool click 1
+        sleep 0.5
+        stripe=$(import -window "$output" png:- |
+            convert - -format "%[hex:p{$((x + 85)),$((y + 111))}]" info: | cut -c1-6)
+        if [ "$stripe" != 7F6337 ]; then
+            echo "not checked: weston gave the window no pointer input (stripe #$stripe)"
+            exit 0
+        fi
+        ;;
+esac
 $action
 sleep 1
 settle
