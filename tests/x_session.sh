@@ -66,14 +66,21 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# Waits until a server started in the background has written its first
+# line (where it can be reached) to FILE; fails, showing LOG, if it ends
+# first.
+await_line() {  # await_line FILE PID LOG NAME
+    for _ in $(seq 1 100); do
+        grep -q . "$1" 2>/dev/null && return 0
+        kill -0 "$2" 2>/dev/null || { cat "$3" >&2; echo "$4 did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+}
+
 # Xvfb writes the display number to fd 3 once it accepts connections.
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
-for _ in $(seq 1 100); do
-    grep -q . "$dir/display" 2>/dev/null && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$dir/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
+await_line "$dir/display" "$xvfb" "$dir/xvfb.log" Xvfb
 DISPLAY=:$(head -n 1 "$dir/display")
 export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -107,11 +114,7 @@ INIT
         own_home dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$dir/bus" \
             >"$dir/bus.log" 2>&1 &
         bus=$!
-        for _ in $(seq 1 100); do
-            grep -q . "$dir/bus" 2>/dev/null && break
-            kill -0 "$bus" 2>/dev/null || { cat "$dir/bus.log" >&2; echo "dbus-daemon did not start" >&2; exit 1; }
-            sleep 0.1
-        done
+        await_line "$dir/bus" "$bus" "$dir/bus.log" dbus-daemon
         address=$(head -n 1 "$dir/bus")
     fi
     # shellcheck disable=SC2086 # the command is words
