@@ -4,8 +4,11 @@
 ; installed. /S installs and uninstalls silently.
 ;
 ; makensis -DVERSION=1.1.0 -DVERSION_MAJOR=1 -DVERSION_MINOR=1 -DPUBLISHER=...
-;          -DSTAGE=staging-folder -DLIST=file-list.nsh -DICON=ringmark.ico
-;          -DOUTFILE=setup.exe installer.nsi
+;          -DSTAGE=staging-folder -DINSTALL_LIST=install.nsh
+;          -DUNINSTALL_LIST=uninstall.nsh -DICON=ringmark.ico -DOUTFILE=setup.exe
+;          installer.nsi
+; The two lists name the staged files one by one, in sorted order
+; (make_downloads.cmake writes them).
 
 Unicode true
 Target amd64-unicode
@@ -47,8 +50,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT License"
 
 Section "Ringmark"
     SetShellVarContext current
-    SetOutPath "$INSTDIR"
-    File /r "${STAGE}/*"
+    !include "${INSTALL_LIST}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Ringmark.lnk" "$INSTDIR\ringmark.exe" "" "$INSTDIR\ringmark.exe" 0 \
         SW_SHOWNORMAL "" "Turns the color bands of a resistor into its value"
@@ -73,7 +75,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Ringmark.lnk"
     ; Only the files the installer put there: a folder the user chose may
     ; hold other things.
-    !include "${LIST}"
+    !include "${UNINSTALL_LIST}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

@@ -116,6 +116,12 @@ close_window() {  # Alt+F4, as a user closes it; the process must end with 0
         xdotool search --name "^$title\$" >/dev/null 2>&1 || break
         sleep 0.2
     done
+    # A start while the last one's Wine server still runs does not always
+    # get its own LC_ALL (2 of 5 German starts kept US English): like the
+    # user's locale on Windows, which is read at logon, the next start gets
+    # a Wine session of its own.
+    wineserver -k
+    wineserver -w
 }
 
 if start en_US.UTF-8; then
