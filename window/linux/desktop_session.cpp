@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "window/linux/compositor_decorations.h"
 #include "window/linux/drawn_frame.h"
 #include "window/linux/frame_position.h"
 #include "window/linux/net_wm_state_keeper.h"
@@ -19,10 +20,11 @@ namespace ringmark {
 struct DesktopSession::Platform {
     std::optional<FramePosition> position;
     RuntimeDirectoryStandIn runtimeDirectory;
+    CompositorDecorations decorations;
 };
 
 DesktopSession::DesktopSession(int& argc, char** argv)
-    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}}) {
+    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}, {}}) {
     SessionBusAddress::StartNoBusOfOwn();
 }
 
@@ -35,11 +37,18 @@ void DesktopSession::Abandon() { RuntimeDirectoryStandIn::RestoreCurrent(); }
 const char* DesktopSession::Displays() { return "an X11 or Wayland display"; }
 
 int DesktopSession::Run(MainWindow& window) {
+    platform_->decorations.Ask();
     // Where the program draws its own frame (Wayland), the compositor
     // places the window: a client cannot.
-    if (DrawnFrame::Needed()) {
+    if (DrawnFrame::Needed(platform_->decorations)) {
         DrawnFrame frame(&window);
         frame.show();
+        return QApplication::exec();
+    }
+    // A compositor that decorates the window places it too. The window's
+    // one size tells it to offer no maximize.
+    if (platform_->decorations.Offered()) {
+        window.show();
         return QApplication::exec();
     }
     const std::optional<FramePosition>& position = platform_->position;

@@ -5,15 +5,17 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "window/linux/compositor_decorations.h"
 #include "window/linux/title_bar.h"
 #include "window/normal_state_keeper.h"
 
 namespace ringmark {
 
-bool DrawnFrame::Needed() {
-    // No Wayland compositor Qt supports offers it decorations drawn for the
-    // client in every session; the program's own are the same everywhere.
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+bool DrawnFrame::Needed(const CompositorDecorations& decorations) {
+    // Where the compositor decorates no window, Qt's own title bar would be
+    // the one unlike the window; the program's own is the same everywhere.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           !decorations.Offered();
 }
 
 DrawnFrame::DrawnFrame(QWidget* client) : client_(client), titleBar_(new TitleBar(this)) {

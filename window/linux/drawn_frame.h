@@ -4,11 +4,13 @@
 
 namespace ringmark {
 
+class CompositorDecorations;
 class TitleBar;
 
-// The window's frame where the program draws it itself: on Wayland, where
-// Qt would otherwise draw a title bar with a maximize button, and a
-// compositor ends a client whose maximized window keeps its size. The frame
+// The window's frame where the program draws it itself: on Wayland where
+// the compositor draws none, Qt would otherwise draw a title bar with a
+// maximize button, and a compositor (weston) ends a client whose maximized
+// window keeps its size. The frame
 // is the top-level window: the title bar above the client window, which
 // keeps its designed size.
 class DrawnFrame : public QWidget {
@@ -18,8 +20,9 @@ class DrawnFrame : public QWidget {
     explicit DrawnFrame(QWidget* client);
     ~DrawnFrame() override;
 
-    // True where the display server leaves the title bar to the client.
-    static bool Needed();
+    // True where the display server leaves the title bar to the client: on
+    // Wayland, unless the compositor offers to decorate the window.
+    static bool Needed(const CompositorDecorations& decorations);
 
   protected:
     bool event(QEvent* event) override;
