@@ -190,21 +190,34 @@ if [ "$place" = placed ] && [ "$x,$y" != "$placed" ]; then
     echo "client area at $x,$y, not at $placed"
     status=1
 fi
-# KWin's title bar above the client area, as wide as it: the surface is the
-# client area (a title bar the program drew would be part of it), and the
-# frame around it is taller. Full screen, KWin draws none either.
+# KWin's title bar above the client area: the surface is the client area
+# (a title bar the program drew would be part of it), and the frame around
+# it is taller, with at most thin borders at the sides and the bottom
+# (KWin 6's Breeze draws 1 px ones). Full screen, KWin draws no frame, and
+# the surface may be the whole screen, the client area inside it.
 # shellcheck disable=SC2086 # the record's words
-set -- $record
-frame_top=${2#*,} frame_size=$3 surface="$5 $6"
-if [ "$surface" != "$x,$y 681x450" ]; then
+set -- $(echo "$record" | tr ',x' '  ')
+frame_x=$2 frame_y=$3 frame_w=$4 frame_h=$5 surface_x=$7 surface_y=$8 surface_w=$9
+surface_h=${10}
+if [ "${record%fullScreen true}" != "$record" ]; then
+    if [ "$frame_x $frame_y $frame_w $frame_h" != "$surface_x $surface_y $surface_w $surface_h" ] ||
+        [ "$x" -lt "$surface_x" ] || [ "$y" -lt "$surface_y" ] ||
+        [ $((x + 681)) -gt $((surface_x + surface_w)) ] ||
+        [ $((y + 450)) -gt $((surface_y + surface_h)) ]; then
+        echo "full screen, a frame or a client area outside the surface: $record"
+        status=1
+    fi
+elif [ "$surface_x,$surface_y ${surface_w}x$surface_h" != "$x,$y 681x450" ]; then
     echo "the program's surface is not its client area alone: $record"
     status=1
-elif [ "${record%fullScreen true}" != "$record" ]; then
-    [ "$frame_size" = 681x450 ] || { echo "a title bar full screen: $record" && status=1; }
-elif [ "${frame_size%x*}" != 681 ] || [ "${frame_size#*x}" -le 450 ] ||
-    [ "$((frame_top + ${frame_size#*x}))" != $((y + 450)) ]; then
-    echo "no title bar of KWin's above the client area: $record"
-    status=1
+else
+    left=$((x - frame_x)) right=$((frame_x + frame_w - x - 681))
+    bottom=$((frame_y + frame_h - y - 450)) top=$((y - frame_y))
+    if [ $left -lt 0 ] || [ $left -gt 2 ] || [ $right -lt 0 ] || [ $right -gt 2 ] ||
+        [ $bottom -lt 0 ] || [ $bottom -gt 2 ] || [ $top -lt 20 ]; then
+        echo "no title bar of KWin's above the client area: $record"
+        status=1
+    fi
 fi
 case $record in
     *"maximizable false resizeable false"*) ;;

@@ -37,18 +37,14 @@ void DesktopSession::Abandon() { RuntimeDirectoryStandIn::RestoreCurrent(); }
 const char* DesktopSession::Displays() { return "an X11 or Wayland display"; }
 
 int DesktopSession::Run(MainWindow& window) {
-    platform_->decorations.Ask();
-    // Where the program draws its own frame (Wayland), the compositor
-    // places the window: a client cannot.
-    if (DrawnFrame::Needed(platform_->decorations)) {
-        DrawnFrame frame(&window);
+    // On Wayland the compositor places the window (a client cannot), and
+    // draws its title bar if it offers to.
+    if (DrawnFrame::Needed()) {
+        platform_->decorations.Ask();
+        DrawnFrame frame(&window, platform_->decorations.Offered()
+                                      ? DrawnFrame::TitleBarBy::Compositor
+                                      : DrawnFrame::TitleBarBy::Program);
         frame.show();
-        return QApplication::exec();
-    }
-    // A compositor that decorates the window places it too. The window's
-    // one size tells it to offer no maximize.
-    if (platform_->decorations.Offered()) {
-        window.show();
         return QApplication::exec();
     }
     const std::optional<FramePosition>& position = platform_->position;
