@@ -6,7 +6,8 @@
 # KWin's title bar, not one of its own, offer no maximize (one size), show
 # its 681 x 450 client area whole in the designed colours, keep its size and
 # place when KWin maximizes it or puts it full screen, stay idle (under 1 %
-# of a core over 10 s) and print nothing. KWin's record of the window, read
+# of a core over 10 s), print nothing and write nothing in a home of its
+# own. KWin's record of the window, read
 # through its scripting interface, says who draws what: the client's
 # surface (its buffer) is the client area alone, inside a taller frame.
 #   under_kwin_test.sh RINGMARK CLIENT_AREA_PROBE
@@ -105,11 +106,16 @@ if [ -z "$output" ] || ! bus_has_kwin; then
     exit 1
 fi
 
-# As a user of a Plasma Wayland session starts it.
+# As a user of a Plasma Wayland session starts it, in a home apart from
+# KWin's.
+# shellcheck source=tests/window/private_home.sh
+. "$here/private_home.sh"
+private_home "$work/program_home"
 (
     unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
     export WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
-    exec "$ringmark" 2>"$work/err"
+    # shellcheck disable=SC2086 # the home's settings are words
+    exec env $home_env "$ringmark" 2>"$work/err"
 ) >/dev/null &
 pid=$!
 
@@ -225,6 +231,10 @@ case $record in
 esac
 if [ "$used" -ge 10 ]; then
     echo "busy: $used ticks of 1/100 s in 10 s"
+    status=1
+fi
+if [ -n "$(written "$work/program_home")" ]; then
+    echo "wrote:" $(written "$work/program_home")
     status=1
 fi
 if [ -s "$work/err" ]; then

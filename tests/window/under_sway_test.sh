@@ -4,9 +4,9 @@
 # whose smallest and largest sizes are equal), wear sway's title bar (sway
 # decorates a window that asks it to) over its client area alone, with no
 # title bar of the program's, show the design whole, stay idle (under 1 %
-# of a core over 10 s) and print nothing; and when a user tiles it anyway,
-# in a tile wider or narrower than the design, the design stays whole at
-# its size and the program idle. Put full screen by sway, it asks to leave
+# of a core over 10 s), print nothing and write nothing in its home; and
+# when a user tiles it anyway, the design stays whole at its size and the
+# program idle. Put full screen by sway, it asks to leave
 # that state and floats again as before.
 #   under_sway_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
@@ -36,7 +36,7 @@ for _ in $(seq 1 100); do
 done
 [ -n "$socket" ] || { cat "$work/sway.log"; echo "sway did not start"; exit 1; }
 sway() { swaymsg -s "$socket" "$@"; }
-sway exec "env -u DISPLAY -u QT_QPA_PLATFORM $work/ringmark 2>$work/out/err" >/dev/null
+sway exec "env -u DISPLAY -u QT_QPA_PLATFORM $home_env $work/ringmark 2>$work/out/err" >/dev/null
 
 pid=""
 for _ in $(seq 1 100); do
@@ -88,6 +88,10 @@ as started||floating_con normal 681x450
 full screen by the user|fullscreen enable|floating_con normal 681x450
 tiled by the user|floating disable|con normal 681x450
 CASES
+if [ -n "$(written "$work/home")" ]; then
+    echo "wrote:" $(written "$work/home")
+    status=1
+fi
 if [ -s "$work/out/err" ]; then
     echo "printed:"
     cat "$work/out/err"
