@@ -30,6 +30,8 @@ if [ "${3:-}" != --in-session ]; then
         } { print }' "$here/qt6ct_breeze_dark_colors.conf" >"$bars/breeze/colors.conf"
     printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' \
         "$bars/breeze/colors.conf" >"$bars/breeze/qt6ct/qt6ct.conf"
+    printf '[Fonts]\ngeneral="DejaVu Sans,10,-1,5,400,0,0,0,0,0"\nfixed="DejaVu Sans Mono,10,-1,5,400,0,0,0,0,0"\n' \
+        >>"$bars/breeze/qt6ct/qt6ct.conf"
     # case | what is done (xdotool; places along the title bar count from
     # the client area's left edge) | what the window then is | the runtime
     # directory the program is given: the user's own (700), one others can
