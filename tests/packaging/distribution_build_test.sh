@@ -2,9 +2,8 @@
 # Configures and builds as a distribution does: tests off, build type None,
 # the distribution's own flags in CXXFLAGS and LDFLAGS (here Debian 13's,
 # with its _FORTIFY_SOURCE level, CPPFLAGS merged in as debhelper does). The
-# configure step must look for nothing but the compiler, CMake's own tools,
-# Qt (and what Qt's CMake files look for) and xcb, define no test or
-# benchmark,
+# configure step must look for nothing but the compiler, CMake's own tools
+# and Qt (and what Qt's CMake files look for), define no test or benchmark,
 # and the build must print no warning: the project's own hardening defaults
 # give way to the given flags instead of redefining them.
 #   distribution_build_test.sh SOURCE_DIR
@@ -30,9 +29,10 @@ fi
 
 # Every program, library and package folder the configure step found,
 # less the build's own: gzip for the manual page and changelogs, tar for
-# the package's control member (both Essential on Debian), Qt's and xcb's.
+# the package's control member (both Essential on Debian), Qt's, xcb's and
+# wayland-client's (pkg-config's record of it).
 found=$(sed -n 's/^\([A-Za-z0-9_]*\):\(FILEPATH\|PATH\)=.*/\1/p' "$work/build/CMakeCache.txt" |
-    grep -vE '^(CMAKE_|RINGMARK_|GZIP$|TAR$|Qt6|OPENGL_|Vulkan_|XKB_|PKG_CONFIG_EXECUTABLE$|XCB_)' || true)
+    grep -vE '^(CMAKE_|RINGMARK_|GZIP$|TAR$|Qt6|OPENGL_|Vulkan_|XKB_|PKG_CONFIG_EXECUTABLE$|XCB_|pkgcfg_lib_WAYLAND_CLIENT_)' || true)
 if [ -n "$found" ]; then
     echo "with tests off, the configure step still looked for:" $found
     status=1

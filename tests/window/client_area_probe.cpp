@@ -2,9 +2,12 @@
 //   client_area_probe X_WINDOW
 // prints "client X Y WIDTH HEIGHT", the bounding box of the pixels in the
 // window's background colour #9BB19B, then one line per design spot,
-// "SPOT #rrggbb", read at its place inside that box. Used on the X11 output
-// window of a Wayland compositor, where the program's window is only
-// pixels.
+// "SPOT #rrggbb", read at its place inside that box. Where the box is larger
+// than the design (a compositor gave the window more room, which the
+// window fills with the design's background), the design's own box is
+// given: centred in it, where the window puts the design. Used on the X11
+// output window of a Wayland compositor, where the program's window is
+// only pixels.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -14,6 +17,8 @@
 namespace {
 
 constexpr unsigned kBackground = 0x9BB19B;
+constexpr int kDesignWidth = 681;
+constexpr int kDesignHeight = 450;
 
 // Places in the client area whose colour the design gives.
 struct Spot {
@@ -67,7 +72,16 @@ int main(int argc, char** argv) {
         std::printf("client none\n");
         return 0;
     }
-    std::printf("client %d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+    int boxWidth = right - left + 1, boxHeight = bottom - top + 1;
+    if (boxWidth > kDesignWidth) {
+        left += (boxWidth - kDesignWidth) / 2;
+        boxWidth = kDesignWidth;
+    }
+    if (boxHeight > kDesignHeight) {
+        top += (boxHeight - kDesignHeight) / 2;
+        boxHeight = kDesignHeight;
+    }
+    std::printf("client %d %d %d %d\n", left, top, boxWidth, boxHeight);
     for (const Spot& spot : kSpots) {
         const int x = left + spot.x, y = top + spot.y;
         const unsigned color = x < width && y < height ? pixel(x, y) : 0;

@@ -12,6 +12,8 @@
 # "fullscreen maximized_vert,maximized_horz"), then asks the window manager
 # for each in turn and checks that the frame stays where it was, title bar
 # and borders included.
+# With IDLE set, then measures the processor time the program takes over
+# 10 s, which must stay under 1 % of a core, and prints it.
 set -u
 title="Ringmark to Resistance Value Converter"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -119,6 +121,14 @@ for state in ${ASK_STATES:-}; do
     # Back to normal for the next state, should the window have stayed.
     wmctrl -i -r "$id" -b "remove,$state"
 done
+if [ -n "${IDLE:-}" ]; then
+    ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+    before=$(ticks)
+    sleep 10
+    used=$(($(ticks) - before))
+    echo "idle: $used ticks of 1/100 s in 10 s"
+    [ "$used" -lt 10 ] || status=1
+fi
 if [ -s "$work/stderr" ]; then
     echo "printed on standard error:"
     cat "$work/stderr"

@@ -4,7 +4,7 @@
 # end on a private Xvfb. The program must take the state: its 681 x 450
 # design centred below its title bar in the area given, the rest in the
 # design's background, the process idle (under 1 % of a core over 10 s),
-# nothing on stderr.
+# nothing on stderr, nothing written in its home.
 #   under_cage_test.sh RINGMARK
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +19,7 @@ fi
 # shellcheck disable=SC2016,SC2086 # $1 is the inner sh's; as_user is words
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$work/runtime" \
     WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 $as_user \
-    cage -- sh -c 'unset DISPLAY; exec "$1" 2>"$2"' sh "$work/ringmark" "$work/out/err" \
+    cage -- sh -c 'unset DISPLAY; exec env $3 "$1" 2>"$2"' sh "$work/ringmark" "$work/out/err" "$home_env" \
     >"$work/cage.log" 2>&1 &
 compositor_pid=$!
 
@@ -73,6 +73,10 @@ below the design|$((left + 340))|$((top + 455))|9BB19B
 SPOTS
 if [ "$used" -ge 10 ]; then
     echo "busy: $used ticks of 1/100 s in 10 s"
+    status=1
+fi
+if [ -n "$(written "$work/home")" ]; then
+    echo "wrote:" $(written "$work/home")
     status=1
 fi
 if [ -s "$work/out/err" ]; then

@@ -1,10 +1,13 @@
 #!/bin/sh
 # The real program under sway, a tiling compositor, on its X11 back end on
 # a private Xvfb. Its window must float at its size (sway floats a window
-# whose smallest and largest sizes are equal), show the design whole, stay
-# idle (under 1 % of a core over 10 s) and print nothing; and when a user
-# tiles it anyway, in a tile wider or narrower than the design, the design
-# stays whole at its size and the program idle.
+# whose smallest and largest sizes are equal), wear sway's title bar (sway
+# decorates a window that asks it to) over its client area alone, with no
+# title bar of the program's, show the design whole, stay idle (under 1 %
+# of a core over 10 s), print nothing and write nothing in its home; and
+# when a user tiles it anyway, the design stays whole at its size and the
+# program idle. Put full screen by sway, it asks to leave
+# that state and floats again as before.
 #   under_sway_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,7 +36,7 @@ for _ in $(seq 1 100); do
 done
 [ -n "$socket" ] || { cat "$work/sway.log"; echo "sway did not start"; exit 1; }
 sway() { swaymsg -s "$socket" "$@"; }
-sway exec "env -u DISPLAY -u QT_QPA_PLATFORM $work/ringmark 2>$work/out/err" >/dev/null
+sway exec "env -u DISPLAY -u QT_QPA_PLATFORM $home_env $work/ringmark 2>$work/out/err" >/dev/null
 
 pid=""
 for _ in $(seq 1 100); do
@@ -44,17 +47,19 @@ done
 [ -n "$pid" ] || { cat "$work/sway.log"; echo "the program did not start"; exit 1; }
 output=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | head -n 1)
 
-# sway's record of the window: its kind of container and its size.
+# sway's record of the window: its kind of container, its border ("normal":
+# sway's title bar; "csd": the client draws its own) and the size of the
+# client's window (a title bar the program drew would be part of it).
 container() {
     sway -t get_tree -r | tr -d ' \n' | sed 's/{"id":/\n/g' | grep '"app_id":"org.ringmark.ringmark"' |
-        sed -n 's/.*"type":"\([a-z_]*\)".*"geometry":{"x":[0-9-]*,"y":[0-9-]*,"width":\([0-9]*\),"height":\([0-9]*\)}.*/\1 \2x\3/p'
+        sed -n 's/.*"type":"\([a-z_]*\)".*"border":"\([a-z]*\)".*"geometry":{"x":[0-9-]*,"y":[0-9-]*,"width":\([0-9]*\),"height":\([0-9]*\)}.*/\1 \2 \3x\4/p'
 }
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 # shellcheck source=tests/window/client_area.sh
 . "$here/client_area.sh"
 
 status=0
-# what is done | the container sway then gives it
+# what is done | the container sway then gives it: kind, border, size
 while IFS='|' read -r what command kind; do
     [ -n "$what" ] || continue
     [ -n "$command" ] && sway "[pid=$pid] $command" >/dev/null
@@ -64,10 +69,10 @@ while IFS='|' read -r what command kind; do
     sleep 10
     used=$(($(ticks) - before))
     echo "$what: $(container), $now, $used ticks in 10 s"
-    case $(container) in
-        "$kind "*) ;;
-        *) echo "  not in a $kind" && status=1 ;;
-    esac
+    if [ "$(container)" != "$kind" ]; then
+        echo "  not in a $kind"
+        status=1
+    fi
     # shellcheck disable=SC2086 # the probe's words
     set -- $now
     if [ "$4 $5 ${now#* * * * * }" != "681 450 background #9BB19B ohm_box #C8D5C8 group_outline #E0E0E0 " ]; then
@@ -79,9 +84,14 @@ while IFS='|' read -r what command kind; do
         status=1
     fi
 done <<CASES
-as started||floating_con
-tiled by the user|floating disable|con
+as started||floating_con normal 681x450
+full screen by the user|fullscreen enable|floating_con normal 681x450
+tiled by the user|floating disable|con normal 681x450
 CASES
+if [ -n "$(written "$work/home")" ]; then
+    echo "wrote:" $(written "$work/home")
+    status=1
+fi
 if [ -s "$work/out/err" ]; then
     echo "printed:"
     cat "$work/out/err"

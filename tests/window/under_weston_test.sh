@@ -5,8 +5,11 @@
 # user or the compositor can do to the window's title bar, the program must
 # still run and show its 681 x 450 client area in the designed colours.
 # Under the desktop themes users pick (dark and high-contrast GTK themes,
-# a qt6ct dark palette with a serif bold italic font), the title bar the
-# program draws must look as it does without them, pixel for pixel.
+# a qt6ct dark palette with a serif bold italic font, KDE's Breeze Dark
+# colours), the title bar the program draws must look as it does without
+# them, pixel for pixel. It must print nothing and write nothing (it has a
+# home of its own), and where the case says so, then stay idle for 10 s
+# (under 1 % of a core).
 #   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,13 +20,23 @@ if [ "${3:-}" != --in-session ]; then
     failed=0
     bars=$(mktemp -d)
     trap 'rm -rf "$bars"' EXIT
-    mkdir -p "$bars/qt6ct/qt6ct"
+    mkdir -p "$bars/qt6ct/qt6ct" "$bars/breeze/qt6ct"
     cp "$here/qt6ct_dark_serif.conf" "$bars/qt6ct/qt6ct/qt6ct.conf"
+    # KDE's Breeze Dark colours, through qt6ct: as many roles as qt6ct's own
+    # schemes give (it refuses another number).
+    roles=$(sed -n 's/^active_colors=//p' /usr/share/qt6ct/colors/darker.conf | tr ',' '\n' | grep -c .)
+    awk -v roles="$roles" -F', *' '/_colors=/ {
+            line = $1; for (i = 2; i <= roles; i++) line = line ", " $i; print line; next
+        } { print }' "$here/qt6ct_breeze_dark_colors.conf" >"$bars/breeze/colors.conf"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' \
+        "$bars/breeze/colors.conf" >"$bars/breeze/qt6ct/qt6ct.conf"
+    printf '[Fonts]\ngeneral="DejaVu Sans,10,-1,5,400,0,0,0,0,0"\nfixed="DejaVu Sans Mono,10,-1,5,400,0,0,0,0,0"\n' \
+        >>"$bars/breeze/qt6ct/qt6ct.conf"
     # case | what is done (xdotool; places along the title bar count from
     # the client area's left edge) | what the window then is | the runtime
     # directory the program is given: the user's own (700), one others can
     # read (755), another user's (as with sudo -E) | the desktop theme
-    # (environment).
+    # (environment) | "idle": then idle for 10 s.
     # Qt's own title bar had its maximize button at 644, its minimize
     # button at 621; the program's has minimize at 644, close to its right.
     # What the theme plugins themselves print, which is no word of the
@@ -31,10 +44,10 @@ if [ "${3:-}" != --in-session ]; then
     # has one), and Debian 13's qt6ct writes debug lines.
     quiet_themes="QT_LOGGING_RULES=qt.qpa.theme.dbus=false;default.debug=false"
     weston_major=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\).*/\1/p')
-    while IFS='|' read -r name action expected runtime theme; do
+    while IFS='|' read -r name action expected runtime theme idle; do
         [ -n "$name" ] || continue
         out=$(sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" \
-            --in-session "$action" "$expected" "$runtime" "$theme" "$bars/$name.png" 2>&1)
+            --in-session "$action" "$expected" "$runtime" "$theme" "$bars/$name.png" "$idle" 2>&1)
         status=$?
         if [ -n "$theme" ] && [ $status -eq 0 ]; then
             differing=$(compare -metric AE "$bars/just_shown.png" "$bars/$name.png" null: 2>&1)
@@ -53,19 +66,20 @@ if [ "${3:-}" != --in-session ]; then
             *"not checked"*) [ "$weston_major" -ge 11 ] && failed=1 ;;
         esac
     done <<CASES
-just_shown|true|shown|700
+just_shown|true|shown|700||idle
 second_button_from_right|click_title_at 644|minimized|700
 third_button_place_from_right|click_title_at 621|shown|700
 double_click_on_title|double_click_title_at 340|shown|700
 right_click_on_title|click_title_at 340 3|shown|700
-fullscreen_key|keys super shift f|shown|700
-maximize_key|keys super shift m|shown|700
+fullscreen_key|keys super shift f|shown|700||idle
+maximize_key|keys super shift m|shown|700||idle
 drag_on_title|drag_title_at 340 100 60|moved 100 60|700
 runtime_directory_others_can_read|true|shown|755
 runtime_directory_of_another_user|true|shown|nobody
 gtk_dark|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark $quiet_themes
 gtk_high_contrast_inverse|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast:dark $quiet_themes
 qt6ct_dark_palette_and_fonts|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/qt6ct $quiet_themes
+breeze_dark_colours|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/breeze $quiet_themes
 CASES
     exit $failed
 fi
@@ -75,14 +89,19 @@ action=$4
 expected=$5
 theme=$7
 bar_picture=$8
+idle=${9:-}
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+homes=$(mktemp -d)
+# shellcheck source=tests/window/private_home.sh
+. "$here/private_home.sh"
+private_home "$homes/home"
 weston_pid="" ringmark_pid=""
 cleanup() {
     [ -n "$ringmark_pid" ] && kill "$ringmark_pid" 2>/dev/null
     [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$runtime"
+    rm -rf "$runtime" "$homes"
 }
 trap cleanup EXIT
 # The CPU renderer: Xvfb has no GPU. Newer westons name it with --renderer.
@@ -119,8 +138,8 @@ esac
 (
     unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP
     export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland
-    # shellcheck disable=SC2086 # the theme is words
-    exec env $theme "$ringmark"
+    # shellcheck disable=SC2086 # the home's settings and the theme are words
+    exec env $home_env $theme "$ringmark"
 ) >"$runtime/ringmark.log" 2>&1 &
 ringmark_pid=$!
 
@@ -228,10 +247,26 @@ if [ -n "$plugin" ] && ! grep -q -e "/libq$plugin\.so\$" -e "/lib$plugin\.so\$" 
     echo "the platform theme $plugin is not loaded"
     status=1
 fi
+used=""
+if [ -n "$idle" ]; then
+    ticks() { awk '{print $14 + $15}' "/proc/$ringmark_pid/stat"; }
+    before=$(ticks)
+    sleep 10
+    used=$(($(ticks) - before))
+    if [ "$used" -ge 10 ]; then
+        echo "busy: $used ticks of 1/100 s in 10 s"
+        status=1
+    fi
+    used=", $used ticks in 10 s"
+fi
 if [ -s "$runtime/ringmark.log" ]; then
     echo "printed:"
     cat "$runtime/ringmark.log"
     status=1
 fi
-echo "client area $width x $height at $x,$y"
+if [ -n "$(written "$homes/home")" ]; then
+    echo "wrote:" $(written "$homes/home")
+    status=1
+fi
+echo "client area $width x $height at $x,$y$used"
 exit $status

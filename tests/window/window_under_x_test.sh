@@ -7,7 +7,9 @@
 # position given with -geometry is kept from the moment the window shows,
 # its negative offsets counted to the frame's right and bottom edges; and
 # the frame stays as it is in every state the window manager is asked for,
-# maximized in one direction or both, or full screen.
+# maximized in one direction or both, or full screen. Once per session the
+# program, in a home of its own, must then be idle and have written
+# nothing.
 #   window_under_x_test.sh RINGMARK [SESSION]
 # SESSION (none, openbox, fluxbox, xfwm4) runs only that session's cases.
 set -u
@@ -15,25 +17,39 @@ here=$(dirname "$0")
 ringmark=$1
 only=${2:-}
 failed=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/window/private_home.sh
+. "$here/private_home.sh"
 # window manager | screen | arguments | where the frame's top left must be
 # ("centred": centred where it fits, at the top or left edge where not;
 # "-N" for an axis: the frame's right or bottom edge N pixels inside the
-# screen's) | window manager states asked for once it is placed
-while IFS='|' read -r wm screen arguments expected states; do
+# screen's) | window manager states asked for once it is placed | "idle":
+# then idle for 10 s, in a home of its own where it must write nothing
+while IFS='|' read -r wm screen arguments expected states idle; do
     [ -n "$wm" ] || continue
     [ -z "$only" ] || [ "$wm" = "$only" ] || continue
     flag=""
     [ "$wm" = none ] || flag=--wm=$wm
-    # shellcheck disable=SC2086 # the arguments are words
     # A place the user gives is kept from the start.
     steady=""
     [ "$expected" = centred ] || steady=1
-    out=$(STEADY=$steady ASK_STATES=$states sh "$here/../x_session.sh" $flag --screen "$screen" \
-        sh "$here/maps_window.sh" "$ringmark" $arguments)
+    home_env=""
+    if [ -n "$idle" ]; then
+        rm -rf "$work/home"
+        private_home "$work/home"
+    fi
+    # shellcheck disable=SC2086 # the arguments and the home's settings are words
+    out=$(STEADY=$steady ASK_STATES=$states IDLE=$idle sh "$here/../x_session.sh" $flag \
+        --screen "$screen" sh "$here/maps_window.sh" env $home_env "$ringmark" $arguments)
     status=$?
     echo "$wm $screen $arguments: $out" | tr '\n' ' '
     echo
     [ $status -eq 0 ] || failed=1
+    if [ -n "$idle" ] && [ -n "$(written "$work/home")" ]; then
+        echo "  wrote:" $(written "$work/home")
+        failed=1
+    fi
     set -- $(echo "$out" | sed -n 's/^frame //p' | sed 's/ on / /')
     [ $# -eq 6 ] || { failed=1; continue; }
     fx=$1 fy=$2 fw=$3 fh=$4 sw=$5 sh=$6
@@ -68,7 +84,7 @@ while IFS='|' read -r wm screen arguments expected states; do
         fi
     done
 done <<CASES
-none|1280x1024x24||centred
+none|1280x1024x24||centred||idle
 openbox|1280x1024x24||centred
 openbox|800x400x24||centred
 openbox|640x400x24||centred
@@ -82,14 +98,14 @@ openbox|1280x800x24|-geometry -10+20|-10,20
 openbox|1280x800x24|-geometry +0-0|0,-0
 openbox|1280x800x24|-geometry -0+0|-0,0
 openbox|640x400x24|-geometry -0-0|0,0
-openbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz
+openbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz|idle
 openbox|1280x800x24|-geometry -0-0|-0,-0|fullscreen maximized_vert,maximized_horz
-fluxbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz
+fluxbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz|idle
 fluxbox|1280x800x24|-geometry -0-0|-0,-0|maximized_vert maximized_horz
 fluxbox|1280x800x24|-geometry +0-0|0,-0
 fluxbox|1280x800x24|-geometry -0+0|-0,0
 fluxbox|1280x800x24|-geometry -10+20|-10,20
-xfwm4|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz
+xfwm4|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz|idle
 xfwm4|1280x800x24|-geometry -0-0|-0,-0|maximized_vert maximized_horz
 xfwm4|1280x800x24|-geometry +0-0|0,-0
 xfwm4|1280x800x24|-geometry -0+0|-0,0

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "window/linux/compositor_decorations.h"
 #include "window/linux/drawn_frame.h"
 #include "window/linux/frame_position.h"
 #include "window/linux/net_wm_state_keeper.h"
@@ -19,10 +20,11 @@ namespace ringmark {
 struct DesktopSession::Platform {
     std::optional<FramePosition> position;
     RuntimeDirectoryStandIn runtimeDirectory;
+    CompositorDecorations decorations;
 };
 
 DesktopSession::DesktopSession(int& argc, char** argv)
-    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}}) {
+    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}, {}}) {
     SessionBusAddress::StartNoBusOfOwn();
 }
 
@@ -35,10 +37,13 @@ void DesktopSession::Abandon() { RuntimeDirectoryStandIn::RestoreCurrent(); }
 const char* DesktopSession::Displays() { return "an X11 or Wayland display"; }
 
 int DesktopSession::Run(MainWindow& window) {
-    // Where the program draws its own frame (Wayland), the compositor
-    // places the window: a client cannot.
+    // On Wayland the compositor places the window (a client cannot), and
+    // draws its title bar if it offers to.
     if (DrawnFrame::Needed()) {
-        DrawnFrame frame(&window);
+        platform_->decorations.Ask();
+        DrawnFrame frame(&window, platform_->decorations.Offered()
+                                      ? DrawnFrame::TitleBarBy::Compositor
+                                      : DrawnFrame::TitleBarBy::Program);
         frame.show();
         return QApplication::exec();
     }

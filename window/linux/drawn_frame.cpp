@@ -11,41 +11,42 @@
 namespace ringmark {
 
 bool DrawnFrame::Needed() {
-    // No Wayland compositor Qt supports offers it decorations drawn for the
-    // client in every session; the program's own are the same everywhere.
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-DrawnFrame::DrawnFrame(QWidget* client) : client_(client), titleBar_(new TitleBar(this)) {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+DrawnFrame::DrawnFrame(QWidget* client, TitleBarBy titleBarBy) : client_(client) {
     setWindowTitle(client->windowTitle());
     setWindowIcon(client->windowIcon());
     setObjectName(QStringLiteral("DrawnFrame"));
-    titleBar_->ShowTitle(client->windowTitle(), client->windowIcon());
+    if (titleBarBy == TitleBarBy::Program) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        titleBar_ = new TitleBar(this);
+        titleBar_->ShowTitle(client->windowTitle(), client->windowIcon());
+    }
     client->setParent(this, Qt::Widget);
-    client->move(0, TitleBar::kHeight);
+    client->move(0, TitleBarHeight());
     // Shown at a fixed size: tiling compositors (sway) float a window whose
     // smallest and largest sizes are equal, a choice made once, when it is
-    // first shown. From then on at least its size, not at most: a
-    // compositor may maximize any window (weston does, whatever its hints
-    // say), and a maximized window must take the size it is given, or the
-    // compositor ends the program. The client keeps its size in the larger
-    // frame until the frame is back to normal, which it asks for at once.
+    // first shown, and a compositor that draws the title bar offers no
+    // maximize for it. The client keeps its size in a larger frame until
+    // the frame is back to normal, which it asks for at once.
     setFixedSize(DesignedSize());
     resize(DesignedSize());
     new NormalStateKeeper(this, client);
 }
 
+int DrawnFrame::TitleBarHeight() const { return titleBar_ ? TitleBar::kHeight : 0; }
+
 QSize DrawnFrame::DesignedSize() const {
-    return {client_->width(), TitleBar::kHeight + client_->height()};
+    return {client_->width(), TitleBarHeight() + client_->height()};
 }
 
 void DrawnFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    titleBar_->setGeometry(0, 0, width(), TitleBar::kHeight);
+    if (titleBar_) titleBar_->setGeometry(0, 0, width(), TitleBar::kHeight);
     // At its size, centred in whatever area the compositor gives.
     client_->move(qMax(0, (width() - client_->width()) / 2),
-                  TitleBar::kHeight + qMax(0, (height() - DesignedSize().height()) / 2));
+                  TitleBarHeight() + qMax(0, (height() - DesignedSize().height()) / 2));
     // In its normal state the window chooses its own size, whatever the
     // compositor suggests (a resize, tiling).
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
@@ -58,10 +59,15 @@ bool DrawnFrame::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // An update request on the shown window draws it and hands it to the
     // display.
+    // From then on, where it draws its own title bar, it is at least its
+    // size, not at most: such a compositor may maximize any window (weston
+    // does, whatever its hints say), and a maximized window must take the
+    // size it is given, or the compositor ends the program. One that draws
+    // the title bars keeps to the hints.
     if (event->type() == QEvent::UpdateRequest && !shown_ && windowHandle() &&
         windowHandle()->isExposed()) {
         shown_ = true;
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (titleBar_) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     return handled;
 }

@@ -6,19 +6,24 @@ namespace ringmark {
 
 class TitleBar;
 
-// The window's frame where the program draws it itself: on Wayland, where
-// Qt would otherwise draw a title bar with a maximize button, and a
-// compositor ends a client whose maximized window keeps its size. The frame
-// is the top-level window: the title bar above the client window, which
-// keeps its designed size.
+// The top-level window around the design on Wayland. The client window
+// keeps its designed size inside it, centred in whatever area the
+// compositor gives (a tile, a kiosk's whole output, a forced full screen),
+// the rest in the design's background. Where the compositor draws title
+// bars (KWin, sway), the frame asks it for one, as every other program's
+// window there has; where it draws none (weston, mutter, cage), the frame
+// draws the program's own above the client window, since Qt's would offer
+// to maximize a window of one size.
 class DrawnFrame : public QWidget {
   public:
+    enum class TitleBarBy { Program, Compositor };
+
     // Takes `client` (a window) in as its content; gives it back when the
     // frame goes, so the caller keeps owning it.
-    explicit DrawnFrame(QWidget* client);
+    DrawnFrame(QWidget* client, TitleBarBy titleBarBy);
     ~DrawnFrame() override;
 
-    // True where the display server leaves the title bar to the client.
+    // True on Wayland, where the compositor places and decorates windows.
     static bool Needed();
 
   protected:
@@ -27,11 +32,12 @@ class DrawnFrame : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    int TitleBarHeight() const;
     QSize DesignedSize() const;
 
     QWidget* client_;
-    TitleBar* titleBar_;
-    bool shown_ = false;  // drawn once, at its fixed size
+    TitleBar* titleBar_ = nullptr;  // only where the program draws it
+    bool shown_ = false;            // drawn once, at its fixed size
 };
 
 }  // namespace ringmark
