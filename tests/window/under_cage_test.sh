@@ -71,19 +71,8 @@ left of the design|$((left - 5))|$((top + 200))|9BB19B
 right of the design|$((left + 686))|$((top + 200))|9BB19B
 below the design|$((left + 340))|$((top + 455))|9BB19B
 SPOTS
-if [ "$used" -ge 10 ]; then
-    echo "busy: $used ticks of 1/100 s in 10 s"
-    status=1
-fi
-if [ -n "$(written "$work/home")" ]; then
-    echo "wrote:" $(written "$work/home")
-    status=1
-fi
-if [ -s "$work/out/err" ]; then
-    echo "printed:"
-    cat "$work/out/err"
-    status=1
-fi
+idle "$used" || status=1
+quiet "$work/home" "$work/out/err" || status=1
 kill -0 "$pid" 2>/dev/null || { echo "the program ended"; status=1; }
 echo "output ${width}x$height, design at $left,$top, $used ticks in 10 s"
 exit $status

@@ -108,8 +108,8 @@ fi
 
 # As a user of a Plasma Wayland session starts it, in a home apart from
 # KWin's.
-# shellcheck source=tests/window/private_home.sh
-. "$here/private_home.sh"
+# shellcheck source=tests/window/program_checks.sh
+. "$here/program_checks.sh"
 private_home "$work/program_home"
 (
     unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
@@ -229,18 +229,7 @@ case $record in
     *"maximizable false resizeable false"*) ;;
     *) echo "KWin offers to maximize or resize it: $record" && status=1 ;;
 esac
-if [ "$used" -ge 10 ]; then
-    echo "busy: $used ticks of 1/100 s in 10 s"
-    status=1
-fi
-if [ -n "$(written "$work/program_home")" ]; then
-    echo "wrote:" $(written "$work/program_home")
-    status=1
-fi
-if [ -s "$work/err" ]; then
-    echo "printed:"
-    cat "$work/err"
-    status=1
-fi
+idle "$used" || status=1
+quiet "$work/program_home" "$work/err" || status=1
 echo "client area $width x $height at $x,$y; KWin: $record; $used ticks in 10 s"
 exit $status

@@ -79,22 +79,11 @@ while IFS='|' read -r what command kind; do
         echo "  the design is not whole at 681 x 450 in its colours"
         status=1
     fi
-    if [ "$used" -ge 10 ]; then
-        echo "  busy"
-        status=1
-    fi
+    idle "$used" || status=1
 done <<CASES
 as started||floating_con normal 681x450
 full screen by the user|fullscreen enable|floating_con normal 681x450
 tiled by the user|floating disable|con normal 681x450
 CASES
-if [ -n "$(written "$work/home")" ]; then
-    echo "wrote:" $(written "$work/home")
-    status=1
-fi
-if [ -s "$work/out/err" ]; then
-    echo "printed:"
-    cat "$work/out/err"
-    status=1
-fi
+quiet "$work/home" "$work/out/err" || status=1
 exit $status

@@ -93,8 +93,8 @@ idle=${9:-}
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 homes=$(mktemp -d)
-# shellcheck source=tests/window/private_home.sh
-. "$here/private_home.sh"
+# shellcheck source=tests/window/program_checks.sh
+. "$here/program_checks.sh"
 private_home "$homes/home"
 weston_pid="" ringmark_pid=""
 cleanup() {
@@ -253,20 +253,9 @@ if [ -n "$idle" ]; then
     before=$(ticks)
     sleep 10
     used=$(($(ticks) - before))
-    if [ "$used" -ge 10 ]; then
-        echo "busy: $used ticks of 1/100 s in 10 s"
-        status=1
-    fi
+    idle "$used" || status=1
     used=", $used ticks in 10 s"
 fi
-if [ -s "$runtime/ringmark.log" ]; then
-    echo "printed:"
-    cat "$runtime/ringmark.log"
-    status=1
-fi
-if [ -n "$(written "$homes/home")" ]; then
-    echo "wrote:" $(written "$homes/home")
-    status=1
-fi
+quiet "$homes/home" "$runtime/ringmark.log" || status=1
 echo "client area $width x $height at $x,$y$used"
 exit $status

@@ -6,7 +6,7 @@
 #   . unprivileged_compositor.sh   (with $ringmark set)
 # Sets work (a folder, removed on exit), work/ringmark (the copy),
 # work/runtime, work/out (where the program may write), work/home (the
-# program's home; home_env, the settings that give it, private_home.sh's
+# program's home; home_env, the settings that give it, program_checks.sh's
 # written lists what it holds) and as_user (the words that run a command as
 # that user; empty when not root). The test
 # sets compositor_pid; the compositor is ended on exit.
@@ -21,8 +21,8 @@ cleanup() {
 trap cleanup EXIT
 cp "$ringmark" "$work/ringmark"
 mkdir -m 700 "$work/runtime" "$work/out"
-# shellcheck source=tests/window/private_home.sh
-. "$here/private_home.sh"
+# shellcheck source=tests/window/program_checks.sh
+. "$here/program_checks.sh"
 private_home "$work/home"
 as_user=""
 uid=$(id -u)

@@ -19,8 +19,8 @@ only=${2:-}
 failed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=tests/window/private_home.sh
-. "$here/private_home.sh"
+# shellcheck source=tests/window/program_checks.sh
+. "$here/program_checks.sh"
 # window manager | screen | arguments | where the frame's top left must be
 # ("centred": centred where it fits, at the top or left edge where not;
 # "-N" for an axis: the frame's right or bottom edge N pixels inside the
