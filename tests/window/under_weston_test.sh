@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real program as a Wayland client: under weston (its X11 back end on a
 # private Xvfb, so xdotool can click and the output can be read), with no X
-# display offered to the program, on a 1280 x 800 screen. After each thing a
+# display offered to the program, on a 1280 x 800 output (in a slightly
+# larger screen, so the pointer can come in from outside). After each thing a
 # user or the compositor can do to the window's title bar, the program must
 # still run and show its 681 x 450 client area in the designed colours.
 # Under the desktop themes users pick (dark and high-contrast GTK themes,
@@ -43,10 +44,9 @@ if [ "${3:-}" != --in-session ]; then
     # program's: Qt 6.8's GTK theme finds no session bus here (a desktop
     # has one), and Debian 13's qt6ct writes debug lines.
     quiet_themes="QT_LOGGING_RULES=qt.qpa.theme.dbus=false;default.debug=false"
-    weston_major=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\).*/\1/p')
     while IFS='|' read -r name action expected runtime theme idle; do
         [ -n "$name" ] || continue
-        out=$(sh "$here/../x_session.sh" --screen 1280x800x24 sh "$0" "$ringmark" "$probe" \
+        out=$(sh "$here/../x_session.sh" --screen 1300x820x24 sh "$0" "$ringmark" "$probe" \
             --in-session "$action" "$expected" "$runtime" "$theme" "$bars/$name.png" "$idle" 2>&1)
         status=$?
         if [ -n "$theme" ] && [ $status -eq 0 ]; then
@@ -60,11 +60,6 @@ if [ "${3:-}" != --in-session ]; then
         echo "$name: $out" | tr '\n' ' '
         echo
         [ $status -eq 0 ] || failed=1
-        # Weston 10 (Debian 12) at times gives no client the pointer on
-        # an X server under load; from weston 11 on every case is checked.
-        case $out in
-            *"not checked"*) [ "$weston_major" -ge 11 ] && failed=1 ;;
-        esac
     done <<CASES
 just_shown|true|shown|700||idle
 second_button_from_right|click_title_at 644|minimized|700
@@ -184,12 +179,18 @@ keys() {
     for key in "$@"; do xdotool keydown "$key"; done
     for key in "$@"; do xdotool keyup "$key"; done
 }
+# The pointer comes in from outside weston's output window (the screen is
+# larger), as a hand's does: weston 10 gives the pointer to no client until
+# it has seen it enter that window, and a pointer that is there from the
+# start never enters.
+xdotool mousemove 1295 815
+sleep 0.3
 # Focus the window first: the compositor's keys act on the active window.
 point_at $((x + 340)) $((y + 440))
 xdotool click 1
-# What the program does with a press on its title bar can be seen only
-# where weston gives it the pointer: a click on the four-band panel's brown
-# swatch paints the first stripe brown.
+# A press on the title bar that does nothing must not pass for a press that
+# never reached the program: first a click on the four-band panel's brown
+# swatch must paint the first stripe brown.
 case $action in
     *title_at*)
         point_at $((x + 64)) $((y + 198))
@@ -198,8 +199,8 @@ case $action in
         stripe=$(import -window "$output" png:- |
             convert - -format "%[hex:p{$((x + 85)),$((y + 111))}]" info: | cut -c1-6)
         if [ "$stripe" != 7F6337 ]; then
-            echo "not checked: weston gave the window no pointer input (stripe #$stripe)"
-            exit 0
+            echo "weston gave the window no pointer input (stripe #$stripe)"
+            exit 1
         fi
         ;;
 esac
