@@ -11,8 +11,10 @@
 #                      machine, not on the program
 #   quiet DIR ERR      fails, saying what, where the program wrote in its
 #                      home DIR or printed anything (its stderr is in ERR)
+#   ticks_in_10s PID   waits 10 s and prints the processor time process PID
+#                      took meanwhile, in ticks (1/100 s)
 #   idle TICKS         fails, saying so, where the program used a whole
-#                      percent of a core or more: TICKS (1/100 s) in 10 s
+#                      percent of a core or more: TICKS in 10 s
 private_home() {
     mkdir -m 700 "$1"
     home_env="HOME=$1 XDG_CONFIG_HOME=$1/.config XDG_CACHE_HOME=$1/.cache"
@@ -31,6 +33,11 @@ quiet() {
         cat "$2"
     fi
     return 1
+}
+ticks_in_10s() {
+    set -- "$1" "$(awk '{print $14 + $15}' "/proc/$1/stat")"
+    sleep 10
+    echo $(($(awk '{print $14 + $15}' "/proc/$1/stat") - $2))
 }
 idle() {
     [ "$1" -lt 10 ] && return 0

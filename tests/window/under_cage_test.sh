@@ -36,10 +36,7 @@ done
 
 # Idle once drawn: CPU ticks (1/100 s) used over 10 s.
 sleep 3
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep 10
-used=$(($(ticks) - before))
+used=$(ticks_in_10s "$pid")
 
 shot="$work/shot.png"
 import -window "$output" "$shot"

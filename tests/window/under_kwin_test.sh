@@ -180,10 +180,7 @@ if [ -n "$action" ]; then
     settle
 fi
 kwin_record
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep 10
-used=$(($(ticks) - before))
+used=$(ticks_in_10s "$pid")
 
 status=0
 kill -0 "$pid" 2>/dev/null || { echo "the program ended:"; cat "$work/err"; exit 1; }

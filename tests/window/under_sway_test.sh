@@ -54,7 +54,6 @@ container() {
     sway -t get_tree -r | tr -d ' \n' | sed 's/{"id":/\n/g' | grep '"app_id":"org.ringmark.ringmark"' |
         sed -n 's/.*"type":"\([a-z_]*\)".*"border":"\([a-z]*\)".*"geometry":{"x":[0-9-]*,"y":[0-9-]*,"width":\([0-9]*\),"height":\([0-9]*\)}.*/\1 \2 \3x\4/p'
 }
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 # shellcheck source=tests/window/client_area.sh
 . "$here/client_area.sh"
 
@@ -65,9 +64,7 @@ while IFS='|' read -r what command kind; do
     [ -n "$command" ] && sway "[pid=$pid] $command" >/dev/null
     sleep 1
     settle
-    before=$(ticks)
-    sleep 10
-    used=$(($(ticks) - before))
+    used=$(ticks_in_10s "$pid")
     echo "$what: $(container), $now, $used ticks in 10 s"
     if [ "$(container)" != "$kind" ]; then
         echo "  not in a $kind"

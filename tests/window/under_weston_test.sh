@@ -250,10 +250,7 @@ if [ -n "$plugin" ] && ! grep -q -e "/libq$plugin\.so\$" -e "/lib$plugin\.so\$" 
 fi
 used=""
 if [ -n "$idle" ]; then
-    ticks() { awk '{print $14 + $15}' "/proc/$ringmark_pid/stat"; }
-    before=$(ticks)
-    sleep 10
-    used=$(($(ticks) - before))
+    used=$(ticks_in_10s "$ringmark_pid")
     idle "$used" || status=1
     used=", $used ticks in 10 s"
 fi

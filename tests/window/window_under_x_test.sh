@@ -46,10 +46,8 @@ while IFS='|' read -r wm screen arguments expected states idle; do
     echo "$wm $screen $arguments: $out" | tr '\n' ' '
     echo
     [ $status -eq 0 ] || failed=1
-    if [ -n "$idle" ] && [ -n "$(written "$work/home")" ]; then
-        echo "  wrote:" $(written "$work/home")
-        failed=1
-    fi
+    # (Its stderr maps_window.sh has read.)
+    if [ -n "$idle" ]; then quiet "$work/home" /dev/null || failed=1; fi
     set -- $(echo "$out" | sed -n 's/^frame //p' | sed 's/ on / /')
     [ $# -eq 6 ] || { failed=1; continue; }
     fx=$1 fy=$2 fw=$3 fh=$4 sw=$5 sh=$6

@@ -58,16 +58,15 @@ void DrawnFrame::resizeEvent(QResizeEvent* event) {
 bool DrawnFrame::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // An update request on the shown window draws it and hands it to the
-    // display.
-    // From then on, where it draws its own title bar, it is at least its
-    // size, not at most: such a compositor may maximize any window (weston
-    // does, whatever its hints say), and a maximized window must take the
-    // size it is given, or the compositor ends the program. One that draws
-    // the title bars keeps to the hints.
-    if (event->type() == QEvent::UpdateRequest && !shown_ && windowHandle() &&
+    // display. From then on, where the frame draws its own title bar, it is
+    // at least its size, not at most: such a compositor may maximize any
+    // window (weston does, whatever its hints say), and a maximized window
+    // must take the size it is given, or the compositor ends the program.
+    // One that draws the title bars keeps to the hints.
+    if (titleBar_ && !shown_ && event->type() == QEvent::UpdateRequest && windowHandle() &&
         windowHandle()->isExposed()) {
         shown_ = true;
-        if (titleBar_) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     return handled;
 }

@@ -37,7 +37,7 @@ class DrawnFrame : public QWidget {
 
     QWidget* client_;
     TitleBar* titleBar_ = nullptr;  // only where the program draws it
-    bool shown_ = false;            // drawn once, at its fixed size
+    bool shown_ = false;            // drawn once, where it draws its title bar
 };
 
 }  // namespace ringmark
