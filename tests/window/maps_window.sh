@@ -15,8 +15,6 @@
 # With IDLE set, then measures the processor time the program takes over
 # 10 s, which must stay under 1 % of a core, and prints it.
 set -u
-# shellcheck source=tests/window/program_checks.sh
-. "$(dirname "$0")/program_checks.sh"
 title="Ringmark to Resistance Value Converter"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 work=$(mktemp -d)
@@ -124,9 +122,13 @@ for state in ${ASK_STATES:-}; do
     wmctrl -i -r "$id" -b "remove,$state"
 done
 if [ -n "${IDLE:-}" ]; then
-    used=$(ticks_in_10s "$pid")
+    # (Standing alone: the package checks copy this script by itself.)
+    ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+    before=$(ticks)
+    sleep 10
+    used=$(($(ticks) - before))
     echo "idle: $used ticks of 1/100 s in 10 s"
-    idle "$used" || status=1
+    [ "$used" -lt 10 ] || status=1
 fi
 if [ -s "$work/stderr" ]; then
     echo "printed on standard error:"
