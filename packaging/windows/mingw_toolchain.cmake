@@ -11,7 +11,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Qt for Windows (packaging/windows/qt_cross_build.sh prints where it is)
+# Qt for Windows (packaging/qt_build.sh windows prints where it is)
 # lives outside the MinGW tree: -DRINGMARK_WINDOWS_QT=FOLDER.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RINGMARK_WINDOWS_QT)
 if(RINGMARK_WINDOWS_QT)
