@@ -10,7 +10,7 @@
 # colours), the title bar the program draws must look as it does without
 # them, pixel for pixel. It must print nothing and write nothing (it has a
 # home of its own), and where the case says so, then stay idle for 10 s
-# (under 1 % of a core).
+# (by program_checks.sh's measure).
 #   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -250,9 +250,9 @@ if [ -n "$plugin" ] && ! grep -q -e "/libq$plugin\.so\$" -e "/lib$plugin\.so\$" 
 fi
 used=""
 if [ -n "$idle" ]; then
-    used=$(ticks_in_10s "$ringmark_pid")
+    used=$(activity_in_10s "$ringmark_pid")
     idle "$used" || status=1
-    used=", $used ticks in 10 s"
+    used=", $used in 10 s"
 fi
 quiet "$homes/home" "$runtime/ringmark.log" || status=1
 echo "client area $width x $height at $x,$y$used"
