@@ -11,6 +11,8 @@ namespace ringmark {
 // and a minimize and a close button, as the fixed single border the window
 // has. Nothing in it maximizes or resizes the window: the window has one
 // size. Dragging it moves the window.
+// Where the window is narrower than the title, the title ends in "...";
+// the buttons stay at the right edge.
 class TitleBar : public QWidget {
     Q_OBJECT
   public:
@@ -28,6 +30,9 @@ class TitleBar : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void ShowFittingTitle();
+
+    QString titleText_;
     QLabel* icon_;
     QLabel* title_;
     QWidget* minimize_;
