@@ -4,7 +4,8 @@
 # display offered to the program, on a 1280 x 800 output (in a slightly
 # larger screen, so the pointer can come in from outside). After each thing a
 # user or the compositor can do to the window's title bar, the program must
-# still run and show its 681 x 450 client area in the designed colours.
+# still run and show its 681 x 450 client area in the designed colours;
+# Alt+F4, which weston leaves to the window, must close it.
 # Under the desktop themes users pick (dark and high-contrast GTK themes,
 # a qt6ct dark palette with a serif bold italic font, KDE's Breeze Dark
 # colours), the title bar the program draws must look as it does without
@@ -68,6 +69,7 @@ double_click_on_title|double_click_title_at 340|shown|700
 right_click_on_title|click_title_at 340 3|shown|700
 fullscreen_key|keys super shift f|shown|700||idle
 maximize_key|keys super shift m|shown|700||idle
+close_key|keys alt F4|closed|700
 drag_on_title|drag_title_at 340 100 60|moved 100 60|700
 runtime_directory_others_can_read|true|shown|755
 runtime_directory_of_another_user|true|shown|nobody
@@ -205,6 +207,24 @@ case $action in
         ;;
 esac
 $action
+if [ "$expected" = closed ]; then
+    # Closed as by its close button: at once, without a word.
+    for _ in $(seq 1 50); do
+        kill -0 "$ringmark_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$ringmark_pid" 2>/dev/null; then
+        echo "still open"
+        exit 1
+    fi
+    wait "$ringmark_pid"
+    ended=$?
+    ringmark_pid=""
+    quiet "$homes/home" "$runtime/ringmark.log" || exit 1
+    [ $ended -eq 0 ] || { echo "ended with status $ended"; exit 1; }
+    echo "closed"
+    exit 0
+fi
 sleep 1
 settle
 status=0

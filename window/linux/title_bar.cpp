@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
@@ -53,6 +54,7 @@ TitleBar::TitleBar(QWidget* window)
     connect(static_cast<QToolButton*>(minimize_), &QToolButton::clicked, window,
             &QWidget::showMinimized);
     connect(static_cast<QToolButton*>(close_), &QToolButton::clicked, window, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), window, window, &QWidget::close);
 }
 
 void TitleBar::ShowTitle(const QString& title, const QIcon& icon) {
