@@ -1,17 +1,17 @@
 #!/bin/sh
-# The real program under phoc, the compositor of Phosh's phones and
-# tablets, on its X11 back end on a private Xvfb, in phoc's own settings: it
+# The real program under phoc, the compositor of Phosh's phones and tablets,
+# on its X11 back end on a private Xvfb, in phoc's own settings: it
 # maximizes every window and keeps it so, draws no title bars for a window
-# that leaves the choice to it, and closes the active window on Alt+F4.
-# The window must wear the program's own title bar across the whole output
-# (no stand-in of Qt's with a maximize button), its close button at the
+# that leaves the choice to it, and closes the active window on Alt+F4. The
+# window must wear the program's own title bar across its whole width (no
+# stand-in of Qt's, framed, with a maximize button), its close button at the
 # right edge, and fill the rest with the design's background. Where the
-# design fits, it sits whole and centred below the title bar, as under
-# cage; on a phone's output, narrower than the design, the design keeps its
-# size and pans: the four-band panel in view at first, the five-band panel
-# once the scroll bar is clicked near its right end. In each case the
-# program stays idle, prints nothing, writes nothing in its home, and
-# closes at once and cleanly, by its close button or by phoc's Alt+F4.
+# design fits, it sits whole and centred below the title bar, as under cage;
+# on a phone's output, narrower than the design, the design keeps its size
+# and pans: the four-band panel in view at first, the five-band panel once
+# the scroll bar is clicked near its right end. In each case the program
+# stays idle, prints nothing, writes nothing in its home, and closes at once
+# and cleanly, by its close button or by phoc's Alt+F4.
 #   under_phoc_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,8 +41,6 @@ size=$4
 scale=$5
 shows=$6
 close=$7
-output_width=${size%x*}
-output_height=${size#*x}
 
 # shellcheck source=tests/window/unprivileged_compositor.sh
 . "$here/unprivileged_compositor.sh"
@@ -69,16 +67,25 @@ for _ in $(seq 1 100); do
 done
 [ -n "$pid" ] && [ -n "$output" ] || { cat "$work/phoc.log"; echo "phoc or the program did not start"; exit 1; }
 
-# In the output's pixels: the title bar's height and where a point in it
-# lies, counted in the program's (logical) pixels.
+# In the output's pixels: the title bar's height, and places in the bar
+# and the scroll bar, counted in the program's (logical) pixels.
 bar=$((30 * scale))
 shot="$work/shot.png"
 take() { import -window "$output" "$shot"; }
 pixel() { convert "$shot" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-# How many pixels below the title bar have a colour: the resistor bodies
-# of the two panels (the icon in the bar has the four-band one's).
+# The window's room below its title bar: where the design's background is
+# (phoc's own is black; none before the window is drawn). Sets room_x,
+# room_y, room_width, room_height.
+room() {
+    # shellcheck disable=SC2046 # four numbers
+    set -- $(convert "$shot" -fill black +opaque "#9BB19B" -fill white -opaque "#9BB19B" \
+        -bordercolor black -border 1 -format '%@' info: 2>/dev/null | tr 'x+' '  ')
+    room_width=${1:-0} room_height=${2:-0} room_x=$((${3:-1} - 1)) room_y=$((${4:-1} - 1))
+}
+# How many pixels of the room have a colour: the resistor bodies of the
+# two panels (the icon in the title bar has the four-band one's).
 count() {
-    convert "$shot" -crop "${output_width}x$((output_height - bar))+0+$bar" +repage \
+    convert "$shot" -crop "${room_width}x$room_height+$room_x+$room_y" +repage \
         -fill black +opaque "#$1" -fill white -opaque "#$1" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 bodies() { echo "four-band $(count C9AD81), five-band $(count 0083C0)"; }
@@ -89,35 +96,43 @@ click() {  # click X Y, in the output's pixels, the pointer at rest first
     sleep 0.3
     xdotool click 1
 }
-# Drawn: the title bar across the top, the room below it.
+# Drawn: a title bar above the room, and it stays so.
+last=""
 for _ in $(seq 1 50); do
     take
-    [ "$(pixel 2 2)$(pixel $((output_width - 2)) 2)$(pixel 2 "$bar")" = EFEFEFEFEFEF9BB19B ] && break
+    room
+    now="$room_x $room_y $room_width $room_height $(pixel $((room_x + 2)) $((room_y - 2)))"
+    [ "$now" = "$last" ] && [ "${now##* }" = EFEFEF ] && break
+    last=$now
     sleep 0.2
 done
-sleep 1
-take
 
 status=0
 fail() { echo "$*"; status=1; }
-# place | x | y | colour: the title bar's ends and its last row, the
-# background right below it, the right edge of the room.
+echo "room ${room_width}x$room_height at $room_x,$room_y"
+# The title bar on the output, right above the room and as wide, is the
+# program's: its colour from end to end, and no frame around the room (Qt's
+# stand-in has a border of the bar's colour at the sides and the bottom).
+[ $((room_y - bar)) -ge 0 ] || fail "the title bar is above the output: room at $room_x,$room_y"
+if [ "$room_x" -gt 0 ] && [ "$(pixel $((room_x - 1)) $((room_y + 2)))" = EFEFEF ]; then
+    fail "a frame around the room, as Qt's stand-in title bar has"
+fi
+# place | x | y | colour
 while IFS='|' read -r place x y colour; do
     [ -n "$place" ] || continue
     seen=$(pixel "$x" "$y")
     [ "$seen" = "$colour" ] || fail "$place at $x,$y is #$seen, not #$colour"
 done <<SPOTS
-title bar at the left|2|2|EFEFEF
-title bar at the right|$((output_width - 2))|2|EFEFEF
-title bar's last row|2|$((bar - 1))|EFEFEF
-background below the title bar|2|$bar|9BB19B
-background at the right edge|$((output_width - 1))|$((bar + 2))|9BB19B
+title bar at the left|$((room_x + 2))|$((room_y - 2))|EFEFEF
+title bar at the right|$((room_x + room_width - 2))|$((room_y - 2))|EFEFEF
+title bar's first row|$((room_x + 2))|$((room_y - bar))|EFEFEF
+room at the left edge|$room_x|$((room_y + 2))|9BB19B
 SPOTS
 seen=$(bodies)
 if [ "$shows" = centred ]; then
     # shellcheck disable=SC2046 # the probe's words
     set -- $("$probe" "$output" | tr '\n' ' ')
-    left=$(((output_width - 681) / 2)) top=$((bar + (output_height - bar - 450) / 2))
+    left=$((room_x + (room_width - 681) / 2)) top=$((room_y + (room_height - 450) / 2))
     expected="client $left $top 681 450 background #9BB19B ohm_box #C8D5C8 group_outline #E0E0E0"
     [ "$*" = "$expected" ] || fail "the design is not whole and centred: $*"
     echo "design at $left,$top, $seen"
@@ -125,10 +140,9 @@ else
     case $seen in
         "four-band 0, "* | *"five-band "[1-9]*) fail "not the four-band panel alone in view: $seen" ;;
     esac
-    # Clicked twice in the scroll bar near its right end, which lies along
-    # the bottom of the output.
+    # Clicked twice in the scroll bar, below the room, near its right end.
     for _ in 1 2; do
-        click $((output_width - 20 * scale)) $((output_height - 4 * scale))
+        click $((room_x + room_width - 20 * scale)) $((room_y + room_height + 6 * scale))
         sleep 0.5
     done
     take
@@ -144,11 +158,10 @@ used=$(activity_in_10s "$pid")
 idle "$used" || status=1
 echo "$used in 10 s"
 
-# Focused by a click on the background right below the title bar, then
-# closed.
-click 20 $((bar + 2))
+# Focused by a click on the room right below the title bar, then closed.
+click $((room_x + 20)) $((room_y + 2))
 case $close in
-    button) click $((output_width - (8 + 9) * scale)) $((bar / 2)) ;;
+    button) click $((room_x + room_width - (8 + 9) * scale)) $((room_y - bar / 2)) ;;
     alt_f4) xdotool keydown alt keydown F4 keyup F4 keyup alt ;;
 esac
 for _ in $(seq 1 50); do

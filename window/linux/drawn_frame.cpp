@@ -107,7 +107,6 @@ bool DrawnFrame::event(QEvent* event) {
 DrawnFrame::~DrawnFrame() {
     client_->hide();
     room_->takeWidget();
-    client_->setParent(nullptr);
 }
 
 }  // namespace ringmark
