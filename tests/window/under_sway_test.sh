@@ -1,14 +1,14 @@
 #!/bin/sh
-# The real program under sway, a tiling compositor, on its X11 back end on
-# a private Xvfb. Its window must float at its size (sway floats a window
+# The real program under sway, a tiling compositor, on its X11 back end on a
+# private Xvfb. Its window must float at its size (sway floats a window
 # whose smallest and largest sizes are equal), wear sway's title bar (sway
 # decorates a window that asks it to) over its client area alone, with no
 # title bar of the program's, show the design whole, stay idle (over 10 s,
-# by program_checks.sh's measure), print nothing and write nothing in its home; and
-# when a user tiles it anyway, the design stays whole at its size and the
-# program idle. Put full screen by sway, it asks to leave
-# that state and floats again as before. With a second output, a new
-# window lands whole on one output, each time.
+# by program_checks.sh's measure), print nothing and write nothing in its
+# home; and when a user tiles it anyway, the design stays whole at its size
+# and the program idle. Put full screen by sway, it asks to leave that state
+# and floats again as before. With a second output, a new window lands whole
+# on one output, each time.
 #   under_sway_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -121,11 +121,11 @@ for name in $(outputs | cut -d' ' -f1) $(outputs | cut -d' ' -f1); do
     set -- $where 0 0 0 0 0 0 0 0 0x0
     on=""
     # The title bar's place counts from the output's corner.
-    while read -r output ox oy ow oh; do
+    while read -r screen ox oy ow oh; do
         if [ "$1" -ge "$ox" ] && [ $(($1 + $3)) -le $((ox + ow)) ] &&
             [ $((oy + $6)) -ge "$oy" ] && [ $(($2 + $4)) -le $((oy + oh)) ] &&
             [ $((ox + $5)) -ge "$ox" ] && [ $((ox + $5 + $7)) -le $((ox + ow)) ]; then
-            on=$output
+            on=$screen
         fi
     done <<OUTPUTS
 $(outputs)
