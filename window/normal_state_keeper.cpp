@@ -29,9 +29,11 @@ bool NormalStateKeeper::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == drawn_ && event->type() == QEvent::Paint && leaving_) {
         leaving_ = false;
         asked_ = true;
-        // Queued, so this drawing reaches the display first.
-        QTimer::singleShot(0, window_, [window = window_] {
-            window->setWindowState(window->windowState() & ~kResized);
+        // Queued, so this drawing reaches the display first. Asked of the
+        // native window: newer Qt keeps a fixed-size widget's own state
+        // normal whatever the compositor says, and would ask nothing.
+        QTimer::singleShot(0, window_, [native = window_->windowHandle()] {
+            native->setWindowStates(native->windowStates() & ~kResized);
         });
     }
     return false;
