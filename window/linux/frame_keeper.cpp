@@ -31,6 +31,13 @@ constexpr std::uint32_t kResizeStep = 1 << 6;    // PResizeInc
 constexpr std::uint32_t kBaseSize = 1 << 8;      // PBaseSize
 constexpr std::uint32_t kGravityGiven = 1 << 9;  // PWinGravity
 constexpr int kStatic = 10;
+// _NET_FRAME_EXTENTS: left, right, top, bottom; none where it is not set.
+QMargins Margins(const std::vector<std::uint32_t>& extents) {
+    if (extents.size() != 4) return {};
+    return {static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+            static_cast<int>(extents[1]), static_cast<int>(extents[3])};
+}
+
 // How long a window manager has to say how large its frame will be.
 constexpr int kAnswerDue = 300;  // ms
 
@@ -140,16 +147,9 @@ bool FrameKeeper::nativeEventFilter(const QByteArray& eventType, void* message, 
         case XCB_PROPERTY_NOTIFY: {
             const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
             if (waiting_ && property->window == window_ && property->atom == frameExtents_) {
-                // Left, right, top, bottom.
-                const std::vector<std::uint32_t> extents = x11::TakeValues(
+                Show(Margins(x11::TakeValues(
                     connection_, xcb_get_property(connection_, 0, window_, frameExtents_,
-                                                  XCB_ATOM_CARDINAL, 0, 4));
-                QMargins frame;
-                if (extents.size() == 4) {
-                    frame = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
-                                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
-                }
-                Show(frame);
+                                                  XCB_ATOM_CARDINAL, 0, 4))));
             }
             break;
         }
@@ -192,17 +192,25 @@ FrameKeeper::OnScreen FrameKeeper::Look() const {
     const xcb_get_geometry_cookie_t clientCookie = xcb_get_geometry(connection_, window_);
     const xcb_translate_coordinates_cookie_t whereCookie =
         xcb_translate_coordinates(connection_, window_, root_, 0, 0);
+    const xcb_get_property_cookie_t extentsCookie =
+        xcb_get_property(connection_, 0, window_, frameExtents_, XCB_ATOM_CARDINAL, 0, 4);
     const Reply<xcb_get_geometry_reply_t> frame =
         Take(xcb_get_geometry_reply, connection_, frameCookie);
     const Reply<xcb_get_geometry_reply_t> client =
         Take(xcb_get_geometry_reply, connection_, clientCookie);
     const Reply<xcb_translate_coordinates_reply_t> where =
         Take(xcb_translate_coordinates_reply, connection_, whereCookie);
+    const QMargins extents = Margins(x11::TakeValues(connection_, extentsCookie));
     if (!frame || !client || !where) return {};
-    // A frame's border (awesome draws its with X's) is part of it.
+    const QRect window(where->dst_x, where->dst_y, client->width, client->height);
+    // The frame as the user sees it: where the window manager says how
+    // large it is, that (mutter's frame window has invisible borders, for
+    // grabbing); where not, its window, the border included (awesome draws
+    // its border with X's).
+    if (!extents.isNull()) return {window.marginsAdded(extents), window};
     const int border = frame->border_width;
     return {QRect(frame->x, frame->y, frame->width + 2 * border, frame->height + 2 * border),
-            QRect(where->dst_x, where->dst_y, client->width, client->height)};
+            window};
 }
 
 void FrameKeeper::Settled() {
