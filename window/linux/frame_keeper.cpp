@@ -11,7 +11,7 @@
 
 #include "window/linux/monitor_layout.h"
 #include "window/linux/net_wm_state_keeper.h"
-#include "window/linux/x11_replies.h"
+#include "window/linux/x11_requests.h"
 
 namespace ringmark {
 namespace {
@@ -77,15 +77,7 @@ FrameKeeper::FrameKeeper(QWidget& window, const FramePosition& position)
         Show({});
         return;
     }
-    xcb_client_message_event_t message;
-    std::memset(&message, 0, sizeof message);
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window_;
-    message.type = request;
-    xcb_send_event(connection_, 0, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    x11::SendToRoot(connection_, root_, window_, request, {});
     xcb_flush(connection_);
     waiting_ = true;
     answerDue_.setSingleShot(true);

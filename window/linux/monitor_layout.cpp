@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "window/linux/x11_replies.h"
+#include "window/linux/x11_requests.h"
 
 namespace ringmark {
 namespace {

@@ -4,11 +4,10 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 
-#include "window/linux/x11_replies.h"
+#include "window/linux/x11_requests.h"
 
 namespace ringmark {
 namespace {
@@ -82,19 +81,9 @@ void NetWmStateKeeper::StateChanged() {
         if (resizing & (1u << j)) dropped[count++] = resizing_[j];
     }
     for (int i = 0; i < count; i += 2) {
-        xcb_client_message_event_t request;
-        std::memset(&request, 0, sizeof request);
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = window_;
-        request.type = netWmState_;
-        request.data.data32[0] = kRemove;
-        request.data.data32[1] = dropped[i];
-        request.data.data32[2] = i + 1 < count ? dropped[i + 1] : 0;
-        request.data.data32[3] = kFromApplication;
-        xcb_send_event(connection_, 0, root_,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
+        const std::uint32_t data[5] = {kRemove, dropped[i], i + 1 < count ? dropped[i + 1] : 0,
+                                       kFromApplication, 0};
+        x11::SendToRoot(connection_, root_, window_, netWmState_, data);
     }
     xcb_flush(connection_);
 }

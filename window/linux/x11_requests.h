@@ -4,13 +4,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-// The answers to X11 requests the program makes on Qt's own connection.
-// An error (a window gone in the meantime, say) reads as no answer: taken
-// with its reply, it does not reach Qt, which would print it.
+// The X11 requests the program makes on Qt's own connection, and their
+// answers. An error (a window gone in the meantime, say) reads as no
+// answer: taken with its reply, it does not reach Qt, which would print it.
 
 namespace ringmark::x11 {
 
@@ -49,6 +50,22 @@ inline std::vector<std::uint32_t> TakeValues(xcb_connection_t* connection,
     if (!reply || reply->format != 32) return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// Sends the window manager (on `root`) a client message about `window`
+// (EWMH's requests: _NET_WM_STATE, _NET_REQUEST_FRAME_EXTENTS...).
+inline void SendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
+                       xcb_atom_t type, const std::uint32_t (&data)[5]) {
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::memcpy(message.data.data32, data, sizeof data);
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
 }
 
 }  // namespace ringmark::x11
