@@ -3,8 +3,8 @@
 # a private Xvfb. Its window must float at its size (sway floats a window
 # whose smallest and largest sizes are equal), wear sway's title bar (sway
 # decorates a window that asks it to) over its client area alone, with no
-# title bar of the program's, show the design whole, stay idle (under 1 %
-# of a core over 10 s), print nothing and write nothing in its home; and
+# title bar of the program's, show the design whole, stay idle (over 10 s,
+# by program_checks.sh's measure), print nothing and write nothing in its home; and
 # when a user tiles it anyway, the design stays whole at its size and the
 # program idle. Put full screen by sway, it asks to leave
 # that state and floats again as before.
@@ -64,8 +64,8 @@ while IFS='|' read -r what command kind; do
     [ -n "$command" ] && sway "[pid=$pid] $command" >/dev/null
     sleep 1
     settle
-    used=$(ticks_in_10s "$pid")
-    echo "$what: $(container), $now, $used ticks in 10 s"
+    used=$(activity_in_10s "$pid")
+    echo "$what: $(container), $now, $used in 10 s"
     if [ "$(container)" != "$kind" ]; then
         echo "  not in a $kind"
         status=1

@@ -10,9 +10,9 @@
 # colours), the title bar the program draws must look as it does without
 # them, pixel for pixel. It must print nothing and write nothing (it has a
 # home of its own), and where the case says so, then stay idle for 10 s
-# (under 1 % of a core). Where the case says so, the program is an X11
-# client of weston's Xwayland instead, in weston's title bar: a window
-# weston stretches without saying it is maximized (its title bar
+# (by program_checks.sh's measure). Where the case says so, the program is
+# an X11 client of weston's Xwayland instead, in weston's title bar: a
+# window weston stretches without saying it is maximized (its title bar
 # double-clicked) must keep its size.
 #   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
@@ -288,9 +288,9 @@ if [ -n "$plugin" ] && ! grep -q -e "/libq$plugin\.so\$" -e "/lib$plugin\.so\$" 
 fi
 used=""
 if [ -n "$idle" ]; then
-    used=$(ticks_in_10s "$ringmark_pid")
+    used=$(activity_in_10s "$ringmark_pid")
     idle "$used" || status=1
-    used=", $used ticks in 10 s"
+    used=", $used in 10 s"
 fi
 quiet "$homes/home" "$runtime/ringmark.log" || status=1
 echo "client area $width x $height at $x,$y$used"
