@@ -31,15 +31,16 @@ constexpr std::uint32_t kResizeStep = 1 << 6;    // PResizeInc
 constexpr std::uint32_t kBaseSize = 1 << 8;      // PBaseSize
 constexpr std::uint32_t kGravityGiven = 1 << 9;  // PWinGravity
 constexpr int kStatic = 10;
+// How long a window manager has to say how large its frame will be (fluxbox
+// offers to, but says nothing about a window it does not manage yet).
+constexpr int kAnswerDue = 300;  // ms
+
 // _NET_FRAME_EXTENTS: left, right, top, bottom; none where it is not set.
 QMargins Margins(const std::vector<std::uint32_t>& extents) {
     if (extents.size() != 4) return {};
     return {static_cast<int>(extents[0]), static_cast<int>(extents[2]),
             static_cast<int>(extents[1]), static_cast<int>(extents[3])};
 }
-
-// How long a window manager has to say how large its frame will be.
-constexpr int kAnswerDue = 300;  // ms
 
 }  // namespace
 
@@ -64,9 +65,9 @@ FrameKeeper::FrameKeeper(QWidget& window, const FramePosition& position)
 
     // Asked before the window is mapped, a window manager that offers to
     // says how large its frame will be (_NET_FRAME_EXTENTS): then the frame
-    // lands in its place at once, and needs no move once shown (icewm
-    // moves nothing larger than its free area once it is shown). The
-    // window waits a while for the answer.
+    // lands in its place at once and needs no move once shown (icewm moves
+    // nothing larger than its free area where the window asks, once it is
+    // shown).
     frameExtents_ = x11::Atom(connection_, "_NET_FRAME_EXTENTS");
     const xcb_atom_t request = x11::Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<std::uint32_t> supported =

@@ -21,19 +21,21 @@ namespace ringmark {
 // window manager made of it. Everything is counted in the display's own
 // pixels, so a scaled window lands to the pixel.
 //
-// Before the window is mapped, WM_NORMAL_HINTS name the corner, edge or
-// centre the position runs from (the window gravity), with a
-// user-specified position, the way X11 toolkits place windows: a window
-// manager that follows the ICCCM frames the window in its place at once,
-// whatever its title bar and borders measure. Once the window is framed and
-// shown, the frame really on screen is checked: where it is not where the
-// position puts it (a window manager that ignores gravity, a frame larger
-// than the screen, a frame only now known) or the window not of its size,
-// the window asks once more, now for its own place (static gravity); what
-// the window manager then does, it keeps. Later, a size the window manager
-// forces on it without a maximized or full-screen state (Xwayland under
-// weston) is asked back once in the same way; the states themselves are
-// NetWmStateKeeper's.
+// Before the window is mapped, it asks the window manager how large its
+// frame will be (_NET_REQUEST_FRAME_EXTENTS), where it offers to say, and
+// waits a moment for the answer. WM_NORMAL_HINTS then give a
+// user-specified position: the frame's top left where its size is known,
+// else the corner, edge or centre the position runs from (the window
+// gravity), the way X11 toolkits place windows; either way a window
+// manager that follows the ICCCM frames the window in its place at once.
+// Once the window is framed and shown, the frame really on screen is
+// checked: where it is not where the position puts it (a window manager
+// that ignores gravity, a frame only now known) or the window not of its
+// size, the window asks once more, now for its own place (static gravity);
+// what the window manager then does, it keeps. Later, a size the window
+// manager forces on it without a maximized or full-screen state (Xwayland
+// under weston) is asked back once in the same way; the states themselves
+// are NetWmStateKeeper's.
 class FrameKeeper : public QAbstractNativeEventFilter {
   public:
     // Shows `window` and watches it for as long as the keeper lives.
@@ -68,8 +70,8 @@ class FrameKeeper : public QAbstractNativeEventFilter {
     std::uint32_t window_ = 0;
     std::uint32_t root_ = 0;
     std::uint32_t frameExtents_ = 0;  // _NET_FRAME_EXTENTS
-    bool waiting_ = false;            // for the window manager to say it
-    QTimer answerDue_;
+    bool waiting_ = false;            // for the window manager to say how large
+    QTimer answerDue_;                // how long it waits for that
     FramePosition position_;
     QRect area_;              // the free part of the monitor it goes on
     QSize size_;              // its designed size in the display's pixels
