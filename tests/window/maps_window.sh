@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the program given as $1 (with the arguments that follow) on the X
 # display and checks that it maps a window of 681 x 450 pixels (scaled as
-# the server's Xft.dpi scales it: 1022 x 675 at 144 dpi) whose title, as
+# the server's Xft.dpi scales it: 1022 x 675 at 144 dpi; and by SCALE, where
+# set, as QT_SCALE_FACTOR, which the program is given) whose title, as
 # window managers and task bars read it, is exactly "Ringmark to Resistance
 # Value Converter". Prints where the window's frame (the window manager's
 # window around it, title bar and borders included) came to rest:
@@ -24,6 +25,7 @@
 set -u
 title="Ringmark to Resistance Value Converter"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+[ -z "${SCALE:-}" ] || export QT_SCALE_FACTOR="$SCALE"
 work=$(mktemp -d)
 # Every window the window manager frames, moves and shows, from before the
 # program starts; xev writes an event in a few lines, the frame's id and
@@ -203,10 +205,11 @@ if [ -s "$work/stderr" ]; then
     cat "$work/stderr"
     status=1
 fi
-# The designed size, scaled as Qt scales it for the server's Xft.dpi
-# (rounded half away from zero).
-scaled() { xrdb -query 2>/dev/null | awk -v size="$1" '
-    $1 == "Xft.dpi:" { dpi = $2 } END { if (!dpi) dpi = 96; print int(size * dpi / 96 + 0.5) }'; }
+# The designed size, scaled as Qt scales it for the server's Xft.dpi and
+# QT_SCALE_FACTOR (rounded half away from zero).
+scaled() { xrdb -query 2>/dev/null | awk -v size="$1" -v factor="${SCALE:-1}" '
+    $1 == "Xft.dpi:" { dpi = $2 }
+    END { if (!dpi) dpi = 96; print int(size * dpi / 96 * factor + 0.5) }'; }
 if [ "$width" != "$(scaled 681)" ] || [ "$height" != "$(scaled 450)" ]; then
     echo "the window is ${width}x${height}, not $(scaled 681)x$(scaled 450)"
     status=1

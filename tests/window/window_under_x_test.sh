@@ -26,9 +26,10 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck source=tests/window/program_checks.sh
 . "$here/program_checks.sh"
 # window manager | screen: WxHxD, then the monitors it is split into
-# (NAME=WxH+X+Y, "*" before the primary one) and dpi=N for the Xft.dpi the
-# desktop's scale sets | arguments | where the frame's top left must be
-# ("centred": centred where it fits, at the top or left edge where not;
+# (NAME=WxH+X+Y, "*" before the primary one), dpi=N for the Xft.dpi the
+# desktop's scale sets and scale=F for the QT_SCALE_FACTOR a user sets |
+# arguments | where the frame's top left must be ("centred": centred where
+# it fits, at the top or left edge where not;
 # "-N" for an axis: the frame's right or bottom edge N pixels inside;
 # counted in the free part of the monitor after "@", or of the screen) |
 # what is then done to it: window manager states asked for (wmctrl's
@@ -45,10 +46,11 @@ while IFS='|' read -r wm screen arguments expected states after; do
     set -- $screen
     size=$1
     shift
-    monitors="" dpi=""
+    monitors="" dpi="" scale=""
     for part in "$@"; do
         case $part in
             dpi=*) dpi=${part#dpi=} ;;
+            scale=*) scale=${part#scale=} ;;
             *) monitors="$monitors $part" ;;
         esac
     done
@@ -67,7 +69,7 @@ while IFS='|' read -r wm screen arguments expected states after; do
             ;;
     esac
     # shellcheck disable=SC2086 # the arguments and the home's settings are words
-    out=$(STEADY=$steady ASK_STATES=$states WHOLE=$kept IDLE=$idle \
+    out=$(STEADY=$steady ASK_STATES=$states WHOLE=$kept IDLE=$idle SCALE=$scale \
         sh "$here/../x_session.sh" $flag --screen "$size" ${monitors:+--monitors "$monitors"} \
         ${dpi:+--dpi "$dpi"} sh "$here/maps_window.sh" env $home_env "$ringmark" $arguments)
     status=$?
@@ -95,8 +97,10 @@ while IFS='|' read -r wm screen arguments expected states after; do
             aw=$((right - ax)) ah=$((bottom - ay))
             ;;
     esac
-    # The window's own height, scaled as Qt scales it for the Xft.dpi.
-    if [ "$wm" != none ] && [ "$fh" -le $(((450 * ${dpi:-96} + 48) / 96)) ]; then
+    # The window's own height, scaled as Qt scales it for the Xft.dpi and
+    # the scale factor.
+    if [ "$wm" != none ] && [ "$fh" -le "$(awk -v dpi="${dpi:-96}" -v factor="${scale:-1}" \
+        'BEGIN { print int(450 * dpi / 96 * factor + 0.5) }')" ]; then
         echo "  no title bar: the frame is $fw x $fh"
         failed=1
     fi
@@ -193,5 +197,8 @@ awesome|1920x1200x24 dpi=144||centred||moves
 icewm|1920x1200x24 dpi=144||centred
 icewm|1920x1200x24 dpi=120||centred
 icewm|1920x1200x24 dpi=192||centred
+none|1920x1200x24 scale=1.5||centred
+openbox|1920x1200x24 scale=1.5||centred
+icewm|1920x1200x24 scale=1.5||centred
 CASES
 exit $failed
