@@ -12,7 +12,10 @@
 # colours), the title bar the program draws must look as it does without
 # them, pixel for pixel. It must print nothing and write nothing (it has a
 # home of its own), and where the case says so, then stay idle for 10 s
-# (by program_checks.sh's measure).
+# (by program_checks.sh's measure). Where the case says so, the program is
+# an X11 client of weston's Xwayland instead, in weston's title bar: a
+# window weston stretches without saying it is maximized (its title bar
+# double-clicked) must keep its size.
 #   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,7 +42,8 @@ if [ "${3:-}" != --in-session ]; then
     # the client area's left edge) | what the window then is | the runtime
     # directory the program is given: the user's own (700), one others can
     # read (755), another user's (as with sudo -E) | the desktop theme
-    # (environment) | "idle": then idle for 10 s.
+    # (environment) | "idle": then idle for 10 s; "xwayland": as an X11
+    # client of weston's Xwayland. "whole": anywhere on the output, whole.
     # Qt's own title bar had its maximize button at 644, its minimize
     # button at 621; the program's has minimize at 644, close to its right.
     # What the theme plugins themselves print, which is no word of the
@@ -83,6 +87,7 @@ gtk_dark|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark $quiet_
 gtk_high_contrast_inverse|true|shown|700|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast:dark $quiet_themes
 qt6ct_dark_palette_and_fonts|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/qt6ct $quiet_themes
 breeze_dark_colours|true|shown|700|QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$bars/breeze $quiet_themes
+xwayland_double_click_on_title|double_click_title_at 340|whole|700||idle xwayland
 CASES
     exit $failed
 fi
@@ -92,7 +97,9 @@ action=$4
 expected=$5
 theme=$7
 bar_picture=$8
-idle=${9:-}
+idle="" xwayland=""
+case " ${9:-} " in *" idle "*) idle=1 ;; esac
+case " ${9:-} " in *" xwayland "*) xwayland=--xwayland ;; esac
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 homes=$(mktemp -d)
@@ -117,10 +124,10 @@ weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
 printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
 outputs=1 size="--width=1280 --height=800"
 [ "$action" = on_two_outputs ] && outputs=2 size="--width=800 --height=600"
-# shellcheck disable=SC2086 # the size is words
+# shellcheck disable=SC2086 # the size and the Xwayland option are words
 XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so "$renderer" $size \
     --output-count=$outputs --socket=ringmark-test --idle-time=0 \
-    --config="$runtime/weston.ini" >"$runtime/weston.log" 2>&1 &
+    --config="$runtime/weston.ini" $xwayland >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 output=""
 for _ in $(seq 1 100); do
@@ -140,11 +147,27 @@ case ${6:-700} in
         ;;
 esac
 
-# As a user of a Wayland session starts it: no X display to fall back on.
+# Weston's Xwayland: the display weston picked, free on this machine.
+xdisplay=""
+if [ -n "$xwayland" ]; then
+    for _ in $(seq 1 100); do
+        xdisplay=$(sed -n 's/.*listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log")
+        [ -n "$xdisplay" ] && break
+        sleep 0.1
+    done
+    [ -n "$xdisplay" ] || { cat "$runtime/weston.log"; echo "weston started no Xwayland"; exit 1; }
+fi
+
+# As a user of a Wayland session starts it: no X display to fall back on
+# (but Xwayland's, where the case is an X11 program's).
 start() {
     (
         unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP
         export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland
+        if [ -n "$xdisplay" ]; then
+            unset WAYLAND_DISPLAY
+            export DISPLAY=$xdisplay XDG_SESSION_TYPE=x11
+        fi
         # shellcheck disable=SC2086 # the home's settings and the theme are words
         exec env $home_env $theme "$ringmark"
     ) >>"$runtime/ringmark.log" 2>&1 &
@@ -304,13 +327,28 @@ if [ "$width" != 681 ] || [ "$height" != 450 ] || [ "${now#* * * * * }" != "$exp
     echo "client area $now, not 681 x 450 with $expected"
     status=1
 fi
+# The X11 window itself, where weston may have stretched it around the
+# design.
+if [ -n "$xdisplay" ]; then
+    id=$(DISPLAY=$xdisplay xdotool search --classname '^ringmark$' | head -n 1)
+    size=$(DISPLAY=$xdisplay xwininfo -id "$id" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' 'x')
+    if [ "$size" != 681x450x ]; then
+        echo "the X11 window is ${size%x}, not 681x450"
+        status=1
+    fi
+fi
 # Full screen or maximized, the compositor would have moved it; dragged by
-# its title bar, it follows the pointer.
+# its title bar, it follows the pointer; where the compositor keeps it
+# elsewhere, it is whole on the output.
 case $outcome in
     moved*)
         # shellcheck disable=SC2086 # "moved DX DY"
         set -- $outcome
         placed="$((${placed%,*} + $2)),$((${placed#*,} + $3))"
+        ;;
+    whole)
+        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1280 ] && [ $((y + height)) -le 800 ] &&
+            placed="$x,$y"
         ;;
 esac
 if [ "$x,$y" != "$placed" ]; then

@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <cstdint>
 #include <optional>
 
 #include "window/linux/drawn_frame.h"
+#include "window/linux/frame_keeper.h"
 #include "window/linux/frame_position.h"
 #include "window/linux/net_wm_state_keeper.h"
-#include "window/linux/placed_show.h"
 #include "window/linux/runtime_directory_stand_in.h"
 #include "window/linux/session_bus_address.h"
 #include "window/main_window.h"
@@ -42,20 +41,17 @@ int DesktopSession::Run(MainWindow& window) {
         frame.show();
         return QApplication::exec();
     }
-    const std::optional<FramePosition>& position = platform_->position;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (x11 && screen && position && !position->Centred()) {
-        // Offsets run to the edges of the whole screen, as in other X11
-        // programs.
-        PlacedShow::Show(window, *position, screen->virtualGeometry());
-    } else {
-        // Not by the centre's gravity: openbox takes it for another point.
-        window.CenterOnScreen();
-        window.show();
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        // In the display's own pixels, on the monitor the position names
+        // (the primary one for the middle); then kept out of the window
+        // manager's maximized and full-screen states.
+        const FrameKeeper frame(window, platform_->position.value_or(FramePosition()));
+        const NetWmStateKeeper states(x11->connection(),
+                                      static_cast<std::uint32_t>(window.winId()));
+        return QApplication::exec();
     }
-    std::optional<NetWmStateKeeper> keeper;
-    if (x11) keeper.emplace(x11->connection(), static_cast<std::uint32_t>(window.winId()));
+    window.CenterOnScreen();
+    window.show();
     return QApplication::exec();
 }
 

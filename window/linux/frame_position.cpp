@@ -63,25 +63,49 @@ std::optional<FramePosition> FramePosition::Parse(std::string_view text) {
     return position;
 }
 
-std::pair<int, int> FramePosition::Place(Offset offset, int size, int screenStart, int screenSize) {
+std::pair<int, int> FramePosition::Place(Offset offset, int size, int areaStart, int areaSize) {
+    // Larger than the area: from its start, whatever was asked.
+    if (size > areaSize) return {0, areaStart};
+    const int last = areaStart + areaSize - size;  // the place furthest from the start
+    // An offset too large for the area takes the frame only as far as the
+    // far edge, which it then runs from.
     switch (offset.from) {
         case From::Start:
-            return {0, screenStart + offset.pixels};
+            if (areaStart + offset.pixels > last) return {2, last};
+            return {0, areaStart + offset.pixels};
         case From::Centre:
-            if (size > screenSize) break;
-            return {1, screenStart + (screenSize - size) / 2};
+            return {1, areaStart + (areaSize - size) / 2};
         case From::End:
-            if (size + offset.pixels > screenSize) break;
-            return {2, screenStart + screenSize - offset.pixels - size};
+            if (last - offset.pixels < areaStart) return {0, areaStart};
+            return {2, last - offset.pixels};
     }
-    return {0, screenStart};
+    return {0, areaStart};
 }
 
-FramePosition::Gravity FramePosition::ByGravity(QSize client, const QRect& screen) const {
-    const auto [column, x] = Place(x_, client.width(), screen.x(), screen.width());
-    const auto [row, y] = Place(y_, client.height(), screen.y(), screen.height());
+QPoint FramePosition::Anchor(const QRect& screen) const {
+    const auto along = [](From from, int start, int size) {
+        return from == From::Start ? start : from == From::End ? start + size : start + size / 2;
+    };
+    return {along(x_.from, screen.x(), screen.width()),
+            along(y_.from, screen.y(), screen.height())};
+}
+
+QRect FramePosition::Frame(QSize frame, const QRect& area) const {
+    const int x = Place(x_, frame.width(), area.x(), area.width()).second;
+    const int y = Place(y_, frame.height(), area.y(), area.height()).second;
+    return {QPoint(x, y), frame};
+}
+
+FramePosition::Gravity FramePosition::ByGravity(QSize client, QMargins frame,
+                                                const QRect& area) const {
+    const QSize outer = client.grownBy(frame);
+    auto [column, x] = Place(x_, outer.width(), area.x(), area.width());
+    auto [row, y] = Place(y_, outer.height(), area.y(), area.height());
+    if (Centred() || !frame.isNull()) column = row = 0;
     // NorthWest, North, NorthEast, West, Center ... SouthEast: 1 to 9.
-    return {1 + column + 3 * row, {x, y}};
+    return {1 + column + 3 * row,
+            {x + (outer.width() - client.width()) * column / 2,
+             y + (outer.height() - client.height()) * row / 2}};
 }
 
 }  // namespace ringmark

@@ -3,11 +3,11 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <iterator>
-#include <memory>
 #include <string_view>
+
+#include "window/linux/x11_requests.h"
 
 namespace ringmark {
 namespace {
@@ -21,30 +21,16 @@ constexpr std::string_view kResizing[] = {
 constexpr std::uint32_t kRemove = 0;           // _NET_WM_STATE_REMOVE
 constexpr std::uint32_t kFromApplication = 1;  // the source of the request
 
-struct FreeDeleter {
-    void operator()(void* pointer) const { std::free(pointer); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-std::uint32_t Atom(xcb_connection_t* connection, std::string_view name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
-    return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
-}
-
 }  // namespace
 
 NetWmStateKeeper::NetWmStateKeeper(xcb_connection_t* connection, std::uint32_t window)
     : connection_(connection), window_(window) {
-    netWmState_ = Atom(connection, "_NET_WM_STATE");
+    netWmState_ = x11::Atom(connection, "_NET_WM_STATE");
     for (std::size_t i = 0; i < std::size(kResizing); ++i) {
-        resizing_[i] = Atom(connection, kResizing[i]);
+        resizing_[i] = x11::Atom(connection, kResizing[i]);
     }
-    const Reply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    const x11::Reply<xcb_query_tree_reply_t> tree =
+        x11::Take(xcb_query_tree_reply, connection, xcb_query_tree(connection, window));
     if (tree) root_ = tree->root;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -62,18 +48,25 @@ bool NetWmStateKeeper::nativeEventFilter(const QByteArray& eventType, void* mess
     return false;  // Qt reads the states it knows too
 }
 
+bool NetWmStateKeeper::Holds(xcb_connection_t* connection, std::uint32_t window) {
+    const std::vector<std::uint32_t> states = x11::TakeValues(
+        connection, xcb_get_property(connection, 0, window, x11::Atom(connection, "_NET_WM_STATE"),
+                                     XCB_ATOM_ATOM, 0, 64));
+    for (const std::string_view name : kResizing) {
+        if (std::find(states.begin(), states.end(), x11::Atom(connection, name)) != states.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void NetWmStateKeeper::StateChanged() {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window_, netWmState_, XCB_ATOM_ATOM, 0, 64),
-        nullptr));
+    const std::vector<std::uint32_t> states = x11::TakeValues(
+        connection_, xcb_get_property(connection_, 0, window_, netWmState_, XCB_ATOM_ATOM, 0, 64));
     unsigned resizing = 0;
-    if (reply && reply->format == 32) {
-        const auto* states = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) / 4;
-        for (int i = 0; i < count; ++i) {
-            for (std::size_t j = 0; j < std::size(kResizing); ++j) {
-                if (states[i] == resizing_[j]) resizing |= 1u << j;
-            }
+    for (const std::uint32_t state : states) {
+        for (std::size_t j = 0; j < std::size(kResizing); ++j) {
+            if (state == resizing_[j]) resizing |= 1u << j;
         }
     }
     // Already asked: the window manager has yet to answer, or keeps them.
@@ -88,19 +81,9 @@ void NetWmStateKeeper::StateChanged() {
         if (resizing & (1u << j)) dropped[count++] = resizing_[j];
     }
     for (int i = 0; i < count; i += 2) {
-        xcb_client_message_event_t request;
-        std::memset(&request, 0, sizeof request);
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = window_;
-        request.type = netWmState_;
-        request.data.data32[0] = kRemove;
-        request.data.data32[1] = dropped[i];
-        request.data.data32[2] = i + 1 < count ? dropped[i + 1] : 0;
-        request.data.data32[3] = kFromApplication;
-        xcb_send_event(connection_, 0, root_,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
+        const std::uint32_t data[5] = {kRemove, dropped[i], i + 1 < count ? dropped[i + 1] : 0,
+                                       kFromApplication, 0};
+        x11::SendToRoot(connection_, root_, window_, netWmState_, data);
     }
     xcb_flush(connection_);
 }

@@ -26,6 +26,10 @@ class NetWmStateKeeper : public QAbstractNativeEventFilter {
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // Whether the window manager holds `window` maximized, in one direction
+    // or both, or full screen.
+    static bool Holds(xcb_connection_t* connection, std::uint32_t window);
+
   private:
     void StateChanged();
 
