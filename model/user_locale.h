@@ -40,7 +40,7 @@ class UserLocale {
     // Patterns in the notation FormatDate and FormatTime read: strftime's on
     // POSIX, the picture strings of GetDateFormatEx and GetTimeFormatEx on
     // Windows, the options of Intl.DateTimeFormat as name=value words in
-    // the browser ("hour=numeric minute=2-digit second=2-digit"). The
+    // the browser ("timeStyle=medium", "year=numeric month=2-digit"). The
     // time-of-day pattern always shows seconds. An empty
     // pattern stands for these, as the platform says at the moment of
     // formatting.

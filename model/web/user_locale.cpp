@@ -23,9 +23,9 @@ enum class Ask {
 // Writes the answer as UTF-8 into `out` when it fits `size` bytes with its
 // closing zero, and returns its length in bytes; -1 where the browser
 // refuses the question (a malformed tag or option). The formats are kept
-// per tag and options, and dropped when the browser says its languages
-// changed ("languagechange"). Dates are written in UTC: the time given is a
-// wall-clock time already.
+// per languages and options, and all dropped when the browser says its
+// languages changed ("languagechange"). Dates are written in UTC: the time
+// given is a wall-clock time already.
 // clang-format off
 EM_JS(int, ringmark_ask_intl, (int ask, const char* tagText, const char* optionText, int year,
                                int month, int day, int hour, int minute, int second, char* out,
@@ -54,7 +54,7 @@ EM_JS(int, ringmark_ask_intl, (int ask, const char* tagText, const char* optionT
             var decimal = parts.find(function(part) { return part.type === "decimal"; });
             text = decimal ? decimal.value : "";
         } else {
-            var key = tag + "|" + options;
+            var key = String(languages) + "|" + options;
             var format = intl.formats.get(key);
             if (!format) {
                 var settings = { timeZone: "UTC" };
@@ -122,11 +122,11 @@ std::string UserLocale::DecimalSeparator() const {
 }
 
 // The browser's own short date (day, month and year in numbers, in the
-// order and with the separators of the locale) and time of day with
-// seconds (with AM/PM where the locale uses a 12-hour clock).
+// order and with the separators of the locale) and its time of day with
+// seconds ("medium": with AM/PM where the locale uses a 12-hour clock).
 std::string UserLocale::DatePattern() const { return "year=numeric month=numeric day=numeric"; }
 
-std::string UserLocale::TimePattern() const { return "hour=numeric minute=2-digit second=2-digit"; }
+std::string UserLocale::TimePattern() const { return "timeStyle=medium"; }
 
 std::string UserLocale::FormatDate(const std::string& pattern, const std::tm& time) const {
     return AskIntl(Ask::Format, handle_->tag, pattern.empty() ? DatePattern() : pattern, time);

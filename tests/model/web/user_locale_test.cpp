@@ -11,8 +11,8 @@
 #include "model/text_locale.h"
 
 // The browser's layer, run under node, whose Intl is the one browsers have
-// (ICU): named locales, the user's languages (node takes them from LANG,
-// which the suite sets to German), and the local time in a zone changed
+// (ICU): named locales, the user's languages (node takes them from
+// LC_ALL, which the suite sets to German), and the local time in a zone changed
 // while the program runs.
 
 namespace ringmark {
@@ -72,6 +72,18 @@ TEST(WebUserLocale, TwelveHourClocksShowSecondsAndTheHalfOfTheDay) {
     const std::string arabic = egypt->FormatTime("", Tuesday());
     EXPECT_TRUE(arabic.starts_with("\u0669:\u0663\u0663:\u0660\u0667")) << arabic;
     EXPECT_TRUE(arabic.ends_with("\u0645")) << arabic;  // the letter of "evening"
+}
+
+TEST(WebUserLocale, TwentyFourHourClocksWriteTheHourInTwoDigits) {
+    std::tm morning = Tuesday();
+    morning.tm_hour = 9;
+    morning.tm_min = 5;
+    morning.tm_sec = 3;
+    for (const char* tag : {"de-DE", "en-GB", "fr-FR"}) {
+        const auto locale = UserLocale::Open(UserLocale::Category::Time, tag);
+        ASSERT_NE(locale, nullptr);
+        EXPECT_EQ(locale->FormatTime("", morning), "09:05:03") << tag;
+    }
 }
 
 TEST(WebUserLocale, TagsTheBrowserDoesNotKnowOpenNothing) {
