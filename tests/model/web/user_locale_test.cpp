@@ -9,6 +9,7 @@
 #include "model/local_time.h"
 #include "model/text_conversions.h"
 #include "model/text_locale.h"
+#include "tests/model/locale_cases.h"
 
 // The browser's layer, run under node, whose Intl is the one browsers have
 // (ICU): named locales, the user's languages (node takes them from
@@ -18,26 +19,9 @@
 namespace ringmark {
 namespace {
 
-// Tuesday 2026-12-15 21:33:07 as a wall-clock time.
-std::tm Tuesday() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 15;
-    t.tm_wday = 2;
-    t.tm_yday = 348;
-    t.tm_hour = 21;
-    t.tm_min = 33;
-    t.tm_sec = 7;
-    return t;
-}
-
-struct LocaleCase {
-    const char* tag;
-    const char* separator;
-    const char* date;
-    const char* time;
-};
+using testing::ExpectWritten;
+using testing::LocaleCase;
+using testing::Tuesday;
 
 TEST(WebUserLocale, NamedLocalesSpellNumbersDatesAndTimesTheirWay) {
     const LocaleCase cases[] = {
@@ -50,14 +34,7 @@ TEST(WebUserLocale, NamedLocalesSpellNumbersDatesAndTimesTheirWay) {
         {"ar-EG", "\u066B", "\u0661\u0665\u200F/\u0661\u0662\u200F/\u0662\u0660\u0662\u0666",
          nullptr},
     };
-    for (const LocaleCase& c : cases) {
-        SCOPED_TRACE(c.tag);
-        const auto locale = UserLocale::Open(UserLocale::Category::Time, c.tag);
-        ASSERT_NE(locale, nullptr);
-        EXPECT_EQ(locale->DecimalSeparator(), c.separator);
-        EXPECT_EQ(locale->FormatDate("", Tuesday()), c.date);
-        if (c.time) EXPECT_EQ(locale->FormatTime("", Tuesday()), c.time);
-    }
+    for (const LocaleCase& c : cases) ExpectWritten(c);
 }
 
 TEST(WebUserLocale, TwelveHourClocksShowSecondsAndTheHalfOfTheDay) {
