@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(681, 450);
     QLabel label(QStringLiteral("Ringmark"), &window);
-    new ringmark::FirstPaintNotice(&window);
+    ringmark::NoticeFirstPaint(&window);
     window.setVisible(true);
     return QApplication::exec();
 }

@@ -39,7 +39,7 @@ int DesktopSession::Run(MainWindow& window) {
     window.CenterOnScreen();
     window.setVisible(true);
     new PageScale(&window);
-    new FirstPaintNotice(&window);
+    NoticeFirstPaint(&window);
     new AccessibleMirror(&window);
     return QApplication::exec();
 }

@@ -2,28 +2,16 @@
 
 #include <emscripten.h>
 
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
+#include "window/first_paint.h"
 
 namespace ringmark {
 
-FirstPaintNotice::FirstPaintNotice(QWidget* window) : QObject(window), window_(window) {
-    window->installEventFilter(this);
-}
-
-bool FirstPaintNotice::eventFilter(QObject* watched, QEvent* event) {
-    // The backing store paints the whole window and hands it to the
-    // browser's canvas inside the handling of one UpdateRequest.
-    if (watched == window_ && event->type() == QEvent::UpdateRequest) {
-        window_->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] {
-            EM_ASM({
-                if (Module.ringmarkShown) Module.ringmarkShown();
-            });
+void NoticeFirstPaint(QWidget* window) {
+    new FirstPaint(window, [] {
+        EM_ASM({
+            if (Module.ringmarkShown) Module.ringmarkShown();
         });
-    }
-    return false;
+    });
 }
 
 }  // namespace ringmark
