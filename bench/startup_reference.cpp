@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setFixedSize(681, 450);
     QLabel label(QStringLiteral("Ringmark"), &window);
-    new FirstPaintQuit(&window);
+    QuitAfterFirstPaint(&window);
     window.show();
     return QApplication::exec();
 }

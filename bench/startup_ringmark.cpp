@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     ringmark::ConfigureApplication();
     ringmark::MainWindow window;
     window.CenterOnScreen();
-    new FirstPaintQuit(&window);
+    QuitAfterFirstPaint(&window);
     window.show();
     return QApplication::exec();
 }

@@ -147,10 +147,8 @@ constexpr int kResetHeight = 375;
 constexpr int kGroupWidth = 2040;
 constexpr int kGroupHeight = 2640;
 
-// The blank a line edit keeps inside its frame, beside and above and below
-// its text.
+// The blank a line edit keeps inside its frame, beside its text.
 constexpr int kLineEditMargin = 2;
-constexpr int kLineEditLeading = 1;
 
 const QColor kBoxColor(200, 213, 200);
 const QColor kOutlineColor(224, 224, 224);

@@ -62,7 +62,10 @@ TEST(TextToNumber, RoundTripGivesTheTextRoundedValue) {
 }
 
 TEST(TextToNumber, RefusesTextThatIsNoNumber) {
-    for (const char* text : {"", "abc", "1.2x", "1,2", " 1", "--1"}) {
+    // What C's strtod would also take: blanks, a '+', hexadecimal, and
+    // values beyond the doubles.
+    for (const char* text :
+         {"", "abc", "1.2x", "1,2", " 1", "--1", "+1", "-+1", "0x1A", "1E+999"}) {
         EXPECT_THROW(TextToNumber(text, kDot), std::invalid_argument) << '"' << text << '"';
     }
 }

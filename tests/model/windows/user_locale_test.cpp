@@ -10,6 +10,7 @@
 #include "model/text_conversions.h"
 #include "model/text_locale.h"
 #include "model/windows/time_picture.h"
+#include "tests/model/locale_cases.h"
 
 // The Windows layer, run under Wine by the suite: named locales through
 // Windows's own data, and the user's settings as the suite sets them
@@ -18,26 +19,9 @@
 namespace ringmark {
 namespace {
 
-// Tuesday 2026-12-15 21:33:07 as a wall-clock time.
-std::tm Tuesday() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 15;
-    t.tm_wday = 2;
-    t.tm_yday = 348;
-    t.tm_hour = 21;
-    t.tm_min = 33;
-    t.tm_sec = 7;
-    return t;
-}
-
-struct LocaleCase {
-    const char* name;
-    const char* separator;
-    const char* date;
-    const char* time;
-};
+using testing::ExpectWritten;
+using testing::LocaleCase;
+using testing::Tuesday;
 
 TEST(UserLocale, NamedLocalesSpellNumbersDatesAndTimesTheirWay) {
     const LocaleCase cases[] = {
@@ -46,14 +30,7 @@ TEST(UserLocale, NamedLocalesSpellNumbersDatesAndTimesTheirWay) {
         {"fr-FR", ",", "15/12/2026", "21:33:07"},
         {"ja-JP", ".", "2026/12/15", "21:33:07"},
     };
-    for (const LocaleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto locale = UserLocale::Open(UserLocale::Category::Time, c.name);
-        ASSERT_NE(locale, nullptr);
-        EXPECT_EQ(locale->DecimalSeparator(), c.separator);
-        EXPECT_EQ(locale->FormatDate("", Tuesday()), c.date);
-        EXPECT_EQ(locale->FormatTime("", Tuesday()), c.time);
-    }
+    for (const LocaleCase& c : cases) ExpectWritten(c);
 }
 
 TEST(UserLocale, WordsOutsideAsciiArriveAsUtf8) {
