@@ -170,9 +170,11 @@ for locale in en_US.UTF-8 de_DE.UTF-8; do
     [ -s "$out/stderr-$locale.txt" ] && fail "the program wrote to stderr ($locale): $(head -c 300 "$out/stderr-$locale.txt")"
 done
 
-# Uninstalls silently, leaving nothing of the program.
+# Uninstalls silently, leaving nothing of the program, nor of the copy of
+# itself the uninstaller runs in %TEMP%.
 wine "$app_dir/uninstall.exe" /S
 gone 10 "$app_dir" || fail "the uninstall left $(find "$app_dir" | head -n 5 | tr '\n' ' ')"
+gone 30 "$temp_dir/~nsu*" || fail "the uninstall left $(ls -d "$temp_dir"/~nsu*)"
 [ -e "$shortcut" ] && fail "the uninstall left the Start-menu entry"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall left $uninstall_key"
 check_outer_home "$WINEPREFIX" || failed=1
