@@ -5,6 +5,7 @@
 # shows its text in the console it was started from, and where there is
 # none (Explorer, a shortcut, a file dropped on it) in a message box; its
 # output redirected into a file goes there. --help speaks of Windows alone.
+# All of it as a Windows user of the test's own (wine_session.sh).
 #
 #   command_line_under_wine_test.sh WINE_RUN RINGMARK.exe VERSION OUT_DIR
 #
@@ -16,7 +17,7 @@ failed=0
 fail() { printf 'FAILED: %s\n' "$*"; failed=1; }
 rm -rf "$out"
 mkdir -p "$out"
-unset QT_QPA_PLATFORM
+. "$(dirname "$0")/wine_session.sh"
 
 # A file name outside the ANSI code page, as a file dropped on the program
 # brings it.
@@ -58,13 +59,7 @@ while IFS='|' read -r where argument status line; do
         box)
             "$wine_run" start /wait /unix "$ringmark" "$argument" </dev/null >"$out/$n.txt" 2>&1 &
             runner=$!
-            box=""
-            for _ in $(seq 1 150); do
-                box=$(xdotool search --onlyvisible --name '^Ringmark$' 2>/dev/null | head -n 1)
-                [ -n "$box" ] && break
-                sleep 0.2
-            done
-            if [ -n "$box" ]; then
+            if box=$(window '^Ringmark$'); then
                 sleep 0.5
                 import -window "$box" "$out/box-$n.png"
                 timeout 10 xdotool windowactivate --sync "$box" 2>/dev/null
@@ -88,5 +83,6 @@ while IFS='|' read -r where argument status line; do
 done <<EOF
 $(cases)
 EOF
+check_outer_home "$WINEPREFIX" || failed=1
 [ $failed -eq 0 ] && echo passed
 exit $failed

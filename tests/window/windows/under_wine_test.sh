@@ -54,13 +54,7 @@ done
 start() {  # start LOCALE
     LC_ALL=$1 wine "$app_dir/ringmark.exe" >"$out/stderr-$1.txt" 2>&1 &
     pid=$!
-    id=""
-    for _ in $(seq 1 150); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && break
-        sleep 0.2
-    done
-    [ -n "$id" ] || { fail "no window titled '$title' ($1)"; return 1; }
+    id=$(window "^$title\$") || { fail "no window titled '$title' ($1)"; return 1; }
     timeout 10 xdotool windowactivate --sync "$id" 2>/dev/null
     sleep 1
 }

@@ -79,21 +79,6 @@ nothing_left() {
     [ -e "$start_menu/Ringmark.lnk" ] && fail "$1 left the Start-menu entry"
 }
 
-no_window() {  # no_window TITLE: waits for every such window to go
-    for _ in $(seq 1 150); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    return 1
-}
-window() {  # window TITLE [NOT_ID]: waits for a window, prints its id
-    for _ in $(seq 1 300); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-}" | head -n 1)
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
 # Starts the installed program; sets pid and id.
 start() {
     wine "$app_dir/ringmark.exe" >/dev/null 2>&1 &
@@ -194,6 +179,17 @@ else
         press "$wizard" Return
         box=$(window "$title_re" "$wizard") || { fail "no question from '$title_re'"; return 1; }
     }
+    # Answers the question with KEY and lets the wizard end (its last page:
+    # Finish, which starts the program, or Close); its status must be
+    # STATUS.
+    answer() {  # answer KEY STATUS WHAT
+        press "$box" "$1"
+        press_until_ended "$runner" "$wizard" Return || fail "$command did not end ($3)"
+        wait "$runner"
+        status=$?
+        echo "$command, $3: status $status"
+        [ $status -eq "$2" ] || fail "$command ended with status $status, not $2 ($3)"
+    }
     uninstall_in_place() { registered UninstallString; }
 
     # (The wizard's title ends in a space, the message box's does not.)
@@ -204,27 +200,11 @@ else
         start
         before=$(installed)
         # shellcheck disable=SC2086 # the command's words
-        if ask "$title_re" $command; then
-            press "$box" Escape
-            press_until_ended "$runner" "$wizard" Return || fail "$command did not end after Cancel"
-            wait "$runner"
-            status=$?
-            echo "$command, program running, Cancel: status $status"
-            [ $status -eq 1 ] || fail "$command ended with status $status after Cancel, not 1"
-        fi
+        ask "$title_re" $command && answer Escape 1 "program running, Cancel"
         [ "$(installed)" = "$before" ] || fail "$command changed the install after Cancel"
         # Retry once the program is closed: it goes on, status 0.
         # shellcheck disable=SC2086 # the command's words
-        if ask "$title_re" $command; then
-            close_program
-            press "$box" Return
-            # The last page: Finish, which starts the program, or Close.
-            press_until_ended "$runner" "$wizard" Return || fail "$command did not end"
-            wait "$runner"
-            status=$?
-            echo "$command, program closed, Retry: status $status"
-            [ $status -eq 0 ] || fail "$command ended with status $status after Retry"
-        fi
+        ask "$title_re" $command && close_program && answer Return 0 "program closed, Retry"
         case $command in
             wine*)
                 is_this_version || fail "the update left another version: $(installed)"

@@ -14,6 +14,10 @@
 #                      waits up to SECONDS for every PATH (whose last part
 #                      may be a shell pattern) to be gone; fails if one
 #                      stays
+#   window TITLE [NOT_ID]
+#                      waits up to a minute for a window whose title
+#                      matches TITLE (but NOT_ID) to show, prints its id
+#   no_window TITLE    waits up to 30 s for every such window to go
 # It sets user_dir (the Windows user's profile, as a Linux path), app_dir
 # (where the installer puts Ringmark), start_menu, temp_dir (%TEMP%) and
 # uninstall_key.
@@ -54,6 +58,22 @@ gone() {
             done
         done
         [ $left -eq 0 ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+no_window() {  # no_window TITLE: waits for every such window to go
+    for _ in $(seq 1 150); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+window() {  # window TITLE [NOT_ID]: waits for a window, prints its id
+    for _ in $(seq 1 300); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-}" | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.2
     done
     return 1
