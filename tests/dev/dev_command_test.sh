@@ -14,7 +14,10 @@ mkdir "$work/bin"
 stub() { printf '#!/bin/sh\n%s\n' "$2" >"$work/bin/$1"; chmod +x "$work/bin/$1"; }
 # dpkg-query: the statuses in $work/installed ("package status..."), else unknown.
 stub dpkg-query 'p=$(echo "$*" | sed "s/.* //"); line=$(grep "^$p " "'"$work"'/installed") || exit 1; printf "%s" "${line#* }"'
-stub apt-get 'echo "$*" >>"'"$work"'/apt.log"'
+# apt-get: as talkative as apt is; it fails where $work/apt_fails says so.
+stub apt-get 'echo "$*" >>"'"$work"'/apt.log"; w="'"$work"'"
+i=0; while [ $i -lt 300 ]; do echo "Setting up package-$i (1.0-1) ..."; i=$((i + 1)); done
+if [ -e "$w/apt_fails" ]; then echo "E: Unable to locate package $(cat "$w/apt_fails")"; exit 100; fi'
 # apt-cache, as apt answers: a candidate for the packages named in
 # $work/known (one release's archive); a name in $work/mentioned (one that
 # an installed package recommends) "show" answers too, with no candidate.
@@ -43,7 +46,7 @@ export PATH
 unset DISPLAY WAYLAND_DISPLAY
 
 fresh() {  # a copy of ./dev in a new tree, so each case starts without build folders
-    rm -rf "$work/tree" "$work/apt.log" "$work/broken" "$work/failing"
+    rm -rf "$work/tree" "$work/apt.log" "$work/broken" "$work/failing" "$work/apt_fails"
     mkdir "$work/tree"
     cp "$dev" "$work/tree/dev"
     : >"$work/installed" >"$work/mentioned"
@@ -88,6 +91,19 @@ echo fonts-liberation-sans-narrow >"$work/mentioned"
 "$work/tree/dev" run >"$work/out" 2>&1
 grep -q "fonts-liberation-sans-narrow" "$work/apt.log" &&
     fail "./dev run on Debian 12 with the package installed asked for fonts-liberation-sans-narrow"
+
+# A fresh machine: apt's output goes to the log; the terminal shows the
+# install as one line. Where apt fails, its last lines and a failure.
+fresh
+"$work/tree/dev" test >"$work/out" 2>&1
+grep -q "Setting up" "$work/out" && fail "./dev test printed apt's output: $(grep -c "Setting up" "$work/out") lines"
+grep -q "^ok      installing [0-9]* Debian packages" "$work/out" || fail "./dev test did not report the install: $(cat "$work/out")"
+grep -q "Setting up package-299" "$work/tree/build/dev-test.log" || fail "apt's output is not in ./dev test's log"
+fresh
+echo no-such-package >"$work/apt_fails"
+"$work/tree/dev" test >"$work/out" 2>&1 && fail "./dev test went on after apt failed"
+grep -q "E: Unable to locate package no-such-package" "$work/out" || fail "apt's error was not shown: $(cat "$work/out")"
+grep -q "^FAILED  installing" "$work/out" || fail "./dev test did not say the install failed"
 
 # Packages present, some still waiting for their triggers: nothing to install.
 fresh

@@ -29,10 +29,10 @@ fi
 
 # Every program, library and package folder the configure step found,
 # less the build's own: gzip for the manual page and changelogs, tar for
-# the package's control member (both Essential on Debian), Qt's, xcb's and
-# wayland-client's (pkg-config's record of it).
+# the package's control member (both Essential on Debian), Qt's and
+# xcb's.
 found=$(sed -n 's/^\([A-Za-z0-9_]*\):\(FILEPATH\|PATH\)=.*/\1/p' "$work/build/CMakeCache.txt" |
-    grep -vE '^(CMAKE_|RINGMARK_|GZIP$|TAR$|Qt6|OPENGL_|Vulkan_|XKB_|PKG_CONFIG_EXECUTABLE$|XCB_|pkgcfg_lib_WAYLAND_CLIENT_)' || true)
+    grep -vE '^(CMAKE_|RINGMARK_|GZIP$|TAR$|Qt6|OPENGL_|Vulkan_|XKB_|PKG_CONFIG_EXECUTABLE$|XCB_)' || true)
 if [ -n "$found" ]; then
     echo "with tests off, the configure step still looked for:" $found
     status=1

@@ -21,20 +21,31 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 
-# The release: the work tree's state committed and tagged in a clone (a
-# tag of the same name, from the repository, gives way to it).
+# The release: the work tree's state committed in a clone, then released
+# as a maintainer does, by writing the release's CHANGELOG entry last (here
+# one more change in it), and tagged (a tag of the same name, from the
+# repository, gives way to it).
 clone="$work/clone"
 git clone --quiet --no-hardlinks "$source" "$clone"
 git -C "$source" diff HEAD --binary >"$work/changes.diff"
+as_tester() { git -C "$clone" -c user.name=Test -c user.email=test@localhost "$@"; }
 if [ -s "$work/changes.diff" ]; then
     git -C "$clone" apply --index "$work/changes.diff"
-    git -C "$clone" -c user.name=Test -c user.email=test@localhost commit --quiet -m "Work tree"
+    as_tester commit --quiet -m "Work tree"
 fi
 version=$(dpkg-parsechangelog -l "$clone/debian/changelog" -S Version)
 upstream=${version#*:}
 upstream=${upstream%-*}
+sed -i "0,/^## $upstream (/{/^## $upstream (/{n;a\\
+- Packaged by the source package test.
+}}" "$clone/CHANGELOG"
+as_tester commit --quiet -m "Release $upstream" CHANGELOG
 git -C "$clone" tag -d "v$upstream" >/dev/null 2>&1 || true
 GIT_COMMITTER_NAME=Test GIT_COMMITTER_EMAIL=test@localhost "$clone/packaging/release.sh" tag
+[ "$(git -C "$clone" rev-parse "v$upstream^{commit}")" = "$(git -C "$clone" rev-parse HEAD)" ] || {
+    echo "release.sh tag did not tag the commit that wrote the release's entry last"
+    exit 1
+}
 [ "$(git -C "$clone" cat-file -t "v$upstream")" = tag ] || {
     echo "release.sh tag made no annotated tag v$upstream"
     exit 1

@@ -12,8 +12,10 @@
 # "fullscreen maximized_vert,maximized_horz"), then asks the window manager
 # for each in turn and checks that the frame stays where it was, title bar
 # and borders included.
-# With IDLE set, then measures the processor time the program takes over
-# 10 s, which must stay under 1 % of a core, and prints it.
+# With IDLE set, then measures what the program does over 10 s, which must
+# be what an idle program does (as program_checks.sh measures it: its
+# threads' wake-ups and the longest time one of them was runnable), and
+# prints it.
 set -u
 title="Ringmark to Resistance Value Converter"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -122,13 +124,26 @@ for state in ${ASK_STATES:-}; do
     wmctrl -i -r "$id" -b "remove,$state"
 done
 if [ -n "${IDLE:-}" ]; then
-    # (Standing alone: the package checks copy this script by itself.)
-    ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-    before=$(ticks)
+    # (Standing alone: the package checks copy this script by itself. The
+    # measure and its bounds are program_checks.sh's activity_in_10s and
+    # idle, which say why.)
+    threads_now() {
+        awk 'FNR == 1 { split(FILENAME, path, "/"); id = path[5] }
+            /^voluntary_ctxt_switches:/ { woke[id] = $2 }
+            FILENAME ~ /schedstat$/ { runnable[id] = $1 + $2 }
+            END { for (id in woke) print id, woke[id], runnable[id] }' \
+            "/proc/$pid"/task/*/status "/proc/$pid"/task/*/schedstat 2>/dev/null
+    }
+    before=$(threads_now)
     sleep 10
-    used=$(($(ticks) - before))
-    echo "idle: $used ticks of 1/100 s in 10 s"
-    [ "$used" -lt 10 ] || status=1
+    # shellcheck disable=SC2046 # two numbers
+    set -- $(printf '%s\n--\n%s\n' "$before" "$(threads_now)" | awk '
+        /^--$/ { after = 1; next }
+        !after { woke[$1] = $2; runnable[$1] = $3; next }
+        { wakes += $2 - woke[$1]; r = $3 - runnable[$1]; if (r > most) most = r }
+        END { printf "%d %d\n", wakes, most / 1e6 }')
+    echo "idle: $1 wake-ups, $2 ms runnable in 10 s"
+    [ -d "/proc/$pid/task" ] && [ "$1" -le 300 ] && [ "$2" -lt 5000 ] || status=1
 fi
 if [ -s "$work/stderr" ]; then
     echo "printed on standard error:"

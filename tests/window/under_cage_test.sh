@@ -3,8 +3,8 @@
 # window and keeps it so (phone compositors do the same), on its X11 back
 # end on a private Xvfb. The program must take the state: its 681 x 450
 # design centred below its title bar in the area given, the rest in the
-# design's background, the process idle (under 1 % of a core over 10 s),
-# nothing on stderr, nothing written in its home.
+# design's background, the process idle (over 10 s, by
+# program_checks.sh's measure), nothing on stderr, nothing written in its home.
 #   under_cage_test.sh RINGMARK
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,9 +34,9 @@ for _ in $(seq 1 100); do
 done
 [ -n "$pid" ] && [ -n "$output" ] || { cat "$work/cage.log"; echo "cage or the program did not start"; exit 1; }
 
-# Idle once drawn: CPU ticks (1/100 s) used over 10 s.
+# Idle once drawn.
 sleep 3
-used=$(ticks_in_10s "$pid")
+used=$(activity_in_10s "$pid")
 
 shot="$work/shot.png"
 import -window "$output" "$shot"
@@ -71,5 +71,5 @@ SPOTS
 idle "$used" || status=1
 quiet "$work/home" "$work/out/err" || status=1
 kill -0 "$pid" 2>/dev/null || { echo "the program ended"; status=1; }
-echo "output ${width}x$height, design at $left,$top, $used ticks in 10 s"
+echo "output ${width}x$height, design at $left,$top, $used in 10 s"
 exit $status

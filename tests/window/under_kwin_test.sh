@@ -5,8 +5,8 @@
 # clients that let it (xdg-decoration): the program's window must wear
 # KWin's title bar, not one of its own, offer no maximize (one size), show
 # its 681 x 450 client area whole in the designed colours, keep its size and
-# place when KWin maximizes it or puts it full screen, stay idle (under 1 %
-# of a core over 10 s), print nothing and write nothing in a home of its
+# place when KWin maximizes it or puts it full screen, stay idle (over
+# 10 s, by program_checks.sh's measure), print nothing and write nothing in a home of its
 # own. KWin's record of the window, read
 # through its scripting interface, says who draws what: the client's
 # surface (its buffer) is the client area alone, inside a taller frame.
@@ -180,7 +180,7 @@ if [ -n "$action" ]; then
     settle
 fi
 kwin_record
-used=$(ticks_in_10s "$pid")
+used=$(activity_in_10s "$pid")
 
 status=0
 kill -0 "$pid" 2>/dev/null || { echo "the program ended:"; cat "$work/err"; exit 1; }
@@ -228,5 +228,5 @@ case $record in
 esac
 idle "$used" || status=1
 quiet "$work/program_home" "$work/err" || status=1
-echo "client area $width x $height at $x,$y; KWin: $record; $used ticks in 10 s"
+echo "client area $width x $height at $x,$y; KWin: $record; $used in 10 s"
 exit $status

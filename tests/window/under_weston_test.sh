@@ -4,13 +4,15 @@
 # display offered to the program, on a 1280 x 800 output (in a slightly
 # larger screen, so the pointer can come in from outside). After each thing a
 # user or the compositor can do to the window's title bar, the program must
-# still run and show its 681 x 450 client area in the designed colours.
+# still run and show its 681 x 450 client area in the designed colours;
+# Alt+F4, which weston leaves to the window, must close it. With two
+# outputs, the window must land whole on one, each time it is started.
 # Under the desktop themes users pick (dark and high-contrast GTK themes,
 # a qt6ct dark palette with a serif bold italic font, KDE's Breeze Dark
 # colours), the title bar the program draws must look as it does without
 # them, pixel for pixel. It must print nothing and write nothing (it has a
 # home of its own), and where the case says so, then stay idle for 10 s
-# (under 1 % of a core).
+# (by program_checks.sh's measure).
 #   under_weston_test.sh RINGMARK CLIENT_AREA_PROBE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,7 +48,11 @@ if [ "${3:-}" != --in-session ]; then
     quiet_themes="QT_LOGGING_RULES=qt.qpa.theme.dbus=false;default.debug=false"
     while IFS='|' read -r name action expected runtime theme idle; do
         [ -n "$name" ] || continue
-        out=$(sh "$here/../x_session.sh" --screen 1300x820x24 sh "$0" "$ringmark" "$probe" \
+        # Two outputs of 800 x 600 side by side, or one of 1280 x 800, in a
+        # screen a little larger.
+        screen=1300x820x24
+        [ "$action" = on_two_outputs ] && screen=1620x620x24
+        out=$(sh "$here/../x_session.sh" --screen "$screen" sh "$0" "$ringmark" "$probe" \
             --in-session "$action" "$expected" "$runtime" "$theme" "$bars/$name.png" "$idle" 2>&1)
         status=$?
         if [ -n "$theme" ] && [ $status -eq 0 ]; then
@@ -68,6 +74,8 @@ double_click_on_title|double_click_title_at 340|shown|700
 right_click_on_title|click_title_at 340 3|shown|700
 fullscreen_key|keys super shift f|shown|700||idle
 maximize_key|keys super shift m|shown|700||idle
+close_key|keys alt F4|closed|700
+two_outputs|on_two_outputs|whole on one|700
 drag_on_title|drag_title_at 340 100 60|moved 100 60|700
 runtime_directory_others_can_read|true|shown|755
 runtime_directory_of_another_user|true|shown|nobody
@@ -107,14 +115,17 @@ weston --help 2>&1 | grep -q -- '--renderer' && renderer=--renderer=pixman
 # socket is there; a window mapped before that can sit under the panel,
 # title bar and all, where no click reaches it.
 printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so "$renderer" --width=1280 \
-    --height=800 --socket=ringmark-test --idle-time=0 --config="$runtime/weston.ini" \
-    >"$runtime/weston.log" 2>&1 &
+outputs=1 size="--width=1280 --height=800"
+[ "$action" = on_two_outputs ] && outputs=2 size="--width=800 --height=600"
+# shellcheck disable=SC2086 # the size is words
+XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so "$renderer" $size \
+    --output-count=$outputs --socket=ringmark-test --idle-time=0 \
+    --config="$runtime/weston.ini" >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 output=""
 for _ in $(seq 1 100); do
-    output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1)
-    [ -n "$output" ] && [ -S "$runtime/ringmark-test" ] && break
+    output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n "$outputs")
+    [ "$(echo "$output" | grep -c .)" -eq "$outputs" ] && [ -S "$runtime/ringmark-test" ] && break
     sleep 0.1
 done
 [ -n "$output" ] || { cat "$runtime/weston.log"; echo "weston did not start"; exit 1; }
@@ -130,16 +141,64 @@ case ${6:-700} in
 esac
 
 # As a user of a Wayland session starts it: no X display to fall back on.
-(
-    unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP
-    export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland
-    # shellcheck disable=SC2086 # the home's settings and the theme are words
-    exec env $home_env $theme "$ringmark"
-) >"$runtime/ringmark.log" 2>&1 &
-ringmark_pid=$!
-
+start() {
+    (
+        unset DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP
+        export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=ringmark-test XDG_SESSION_TYPE=wayland
+        # shellcheck disable=SC2086 # the home's settings and the theme are words
+        exec env $home_env $theme "$ringmark"
+    ) >>"$runtime/ringmark.log" 2>&1 &
+    ringmark_pid=$!
+}
 # shellcheck source=tests/window/client_area.sh
 . "$here/client_area.sh"
+
+if [ "$action" = on_two_outputs ]; then
+    # The outputs' windows side by side, the first at the left, where
+    # each can be read whole.
+    # shellcheck disable=SC2086 # two window ids
+    set -- $output
+    first=$1 second=$2
+    xdotool windowmove "$first" 0 0 windowmove "$second" 810 0
+    sleep 0.5
+    status=0
+    # Started four times, the pointer on each output in turn (weston
+    # places a new window on the output with the pointer, anywhere on it):
+    # the program's window must lie whole, title bar and all, on one.
+    for pointer in left right left right; do
+        xdotool mousemove 1615 615
+        sleep 0.3
+        [ $pointer = left ] && xdotool mousemove 400 300
+        [ $pointer = right ] && xdotool mousemove 1210 300
+        sleep 0.3
+        start
+        on=""
+        for side in left right; do
+            output=$first
+            [ $side = right ] && output=$second
+            settle
+            [ "$width" = 0 ] && continue
+            expected="client $x $y 681 450 background #9BB19B ohm_box #C8D5C8 group_outline #E0E0E0 "
+            if [ "$now" = "$expected" ] && [ $((y - 30)) -ge 0 ] && [ $((x + 681)) -le 800 ] &&
+                [ $((y + 450)) -le 600 ] && [ -z "$on" ]; then
+                on="the $side at $x,$y"
+            else
+                on="$on, part on the $side: $now"
+            fi
+        done
+        printf 'pointer on the %s, window on %s; ' "$pointer" "${on:-neither}"
+        case $on in "" | *part*) status=1 ;; esac
+        kill "$ringmark_pid"
+        wait "$ringmark_pid" 2>/dev/null
+        ringmark_pid=""
+    done
+    echo
+    # (The program is ended, so it prints nothing of its own.)
+    quiet "$homes/home" /dev/null || status=1
+    exit $status
+fi
+
+start
 settle
 [ "$width" = 681 ] && [ "$height" = 450 ] || { echo "at start: $now"; exit 1; }
 placed="$x,$y"
@@ -205,6 +264,24 @@ case $action in
         ;;
 esac
 $action
+if [ "$expected" = closed ]; then
+    # Closed as by its close button: at once, without a word.
+    for _ in $(seq 1 50); do
+        kill -0 "$ringmark_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$ringmark_pid" 2>/dev/null; then
+        echo "still open"
+        exit 1
+    fi
+    wait "$ringmark_pid"
+    ended=$?
+    ringmark_pid=""
+    quiet "$homes/home" "$runtime/ringmark.log" || exit 1
+    [ $ended -eq 0 ] || { echo "ended with status $ended"; exit 1; }
+    echo "closed"
+    exit 0
+fi
 sleep 1
 settle
 status=0
@@ -250,9 +327,9 @@ if [ -n "$plugin" ] && ! grep -q -e "/libq$plugin\.so\$" -e "/lib$plugin\.so\$" 
 fi
 used=""
 if [ -n "$idle" ]; then
-    used=$(ticks_in_10s "$ringmark_pid")
+    used=$(activity_in_10s "$ringmark_pid")
     idle "$used" || status=1
-    used=", $used ticks in 10 s"
+    used=", $used in 10 s"
 fi
 quiet "$homes/home" "$runtime/ringmark.log" || status=1
 echo "client area $width x $height at $x,$y$used"

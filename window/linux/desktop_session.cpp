@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "window/linux/compositor_decorations.h"
 #include "window/linux/drawn_frame.h"
 #include "window/linux/frame_position.h"
 #include "window/linux/net_wm_state_keeper.h"
@@ -20,11 +19,10 @@ namespace ringmark {
 struct DesktopSession::Platform {
     std::optional<FramePosition> position;
     RuntimeDirectoryStandIn runtimeDirectory;
-    CompositorDecorations decorations;
 };
 
 DesktopSession::DesktopSession(int& argc, char** argv)
-    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}, {}}) {
+    : platform_(new Platform{FramePosition::TakeFromArguments(argc, argv), {}}) {
     SessionBusAddress::StartNoBusOfOwn();
 }
 
@@ -38,12 +36,9 @@ const char* DesktopSession::Displays() { return "an X11 or Wayland display"; }
 
 int DesktopSession::Run(MainWindow& window) {
     // On Wayland the compositor places the window (a client cannot), and
-    // draws its title bar if it offers to.
+    // draws its title bar if it will.
     if (DrawnFrame::Needed()) {
-        platform_->decorations.Ask();
-        DrawnFrame frame(&window, platform_->decorations.Offered()
-                                      ? DrawnFrame::TitleBarBy::Compositor
-                                      : DrawnFrame::TitleBarBy::Program);
+        DrawnFrame frame(&window);
         frame.show();
         return QApplication::exec();
     }

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPainter>
+#include <QScrollArea>
 #include <QWindow>
 
 #include "window/linux/title_bar.h"
@@ -14,17 +14,19 @@ bool DrawnFrame::Needed() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-DrawnFrame::DrawnFrame(QWidget* client, TitleBarBy titleBarBy) : client_(client) {
+DrawnFrame::DrawnFrame(QWidget* client) : client_(client), room_(new QScrollArea(this)) {
     setWindowTitle(client->windowTitle());
     setWindowIcon(client->windowIcon());
     setObjectName(QStringLiteral("DrawnFrame"));
-    if (titleBarBy == TitleBarBy::Program) {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        titleBar_ = new TitleBar(this);
-        titleBar_->ShowTitle(client->windowTitle(), client->windowIcon());
-    }
-    client->setParent(this, Qt::Widget);
-    client->move(0, TitleBarHeight());
+    // The room around the design is the design's background; it takes no
+    // keyboard focus of its own, and shows a focused control that lies
+    // outside the part in view.
+    room_->setFrameShape(QFrame::NoFrame);
+    room_->setFocusPolicy(Qt::NoFocus);
+    room_->setAlignment(Qt::AlignCenter);
+    room_->setPalette(client->palette());
+    room_->viewport()->setBackgroundRole(QPalette::Window);
+    room_->setWidget(client);
     // Shown at a fixed size: tiling compositors (sway) float a window whose
     // smallest and largest sizes are equal, a choice made once, when it is
     // first shown, and a compositor that draws the title bar offers no
@@ -41,12 +43,24 @@ QSize DrawnFrame::DesignedSize() const {
     return {client_->width(), TitleBarHeight() + client_->height()};
 }
 
+void DrawnFrame::DrawOwnTitleBar() {
+    // Qt drops its stand-in with the decoration it asked for, which tells
+    // the compositor that the client draws the title bar. The widget keeps
+    // its window shown, so the flags go to both at once.
+    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
+    titleBar_ = new TitleBar(this);
+    titleBar_->ShowTitle(client_->windowTitle(), client_->windowIcon());
+    titleBar_->show();
+    setFixedSize(DesignedSize());
+    resize(DesignedSize());
+}
+
 void DrawnFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (titleBar_) titleBar_->setGeometry(0, 0, width(), TitleBar::kHeight);
-    // At its size, centred in whatever area the compositor gives.
-    client_->move(qMax(0, (width() - client_->width()) / 2),
-                  TitleBarHeight() + qMax(0, (height() - DesignedSize().height()) / 2));
+    room_->setGeometry(0, TitleBarHeight(), width(), height() - TitleBarHeight());
     // In its normal state the window chooses its own size, whatever the
     // compositor suggests (a resize, tiling).
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
@@ -55,31 +69,44 @@ void DrawnFrame::resizeEvent(QResizeEvent* event) {
     }
 }
 
+bool DrawnFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The compositor's first configure has come, with its answer on the
+    // decoration, and nothing is drawn yet: where Qt now frames the window
+    // with a title bar of its own, the compositor draws none.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !exposed_ &&
+        windowHandle()->isExposed()) {
+        exposed_ = true;
+        windowHandle()->removeEventFilter(this);
+        if (!windowHandle()->frameMargins().isNull()) DrawOwnTitleBar();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool DrawnFrame::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !exposed_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
     const bool handled = QWidget::event(event);
     // An update request on the shown window draws it and hands it to the
-    // display. From then on, where the frame draws its own title bar, it is
-    // at least its size, not at most: such a compositor may maximize any
+    // display. From then on, where the frame draws its own title bar, it
+    // gives the compositor no bounds: such a compositor may maximize any
     // window (weston does, whatever its hints say), and a maximized window
-    // must take the size it is given, or the compositor ends the program.
-    // One that draws the title bars keeps to the hints.
+    // must take the size it is given, or the compositor ends the program;
+    // on a screen smaller than the design (phoc's on a phone) the compositor
+    // maximizes the window to its own size only where no least size stops
+    // it. One that draws the title bars keeps to the hints.
     if (titleBar_ && !shown_ && event->type() == QEvent::UpdateRequest && windowHandle() &&
         windowHandle()->isExposed()) {
         shown_ = true;
+        setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     return handled;
 }
 
-void DrawnFrame::paintEvent(QPaintEvent* /*event*/) {
-    // Where the frame is larger than the design, the rest is the design's
-    // background.
-    QPainter(this).fillRect(rect(), client_->palette().color(QPalette::Window));
-}
-
 DrawnFrame::~DrawnFrame() {
     client_->hide();
-    client_->setParent(nullptr);
+    room_->takeWidget();
 }
 
 }  // namespace ringmark

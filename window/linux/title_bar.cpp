@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
@@ -50,16 +51,25 @@ TitleBar::TitleBar(QWidget* window)
     setFont(font);
     setAutoFillBackground(true);
     title_->setAlignment(Qt::AlignCenter);
-    // The title is the window's; the bar itself needs no name of its own.
-    title_->setAccessibleName(QString());
     connect(static_cast<QToolButton*>(minimize_), &QToolButton::clicked, window,
             &QWidget::showMinimized);
     connect(static_cast<QToolButton*>(close_), &QToolButton::clicked, window, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), window, window, &QWidget::close);
 }
 
 void TitleBar::ShowTitle(const QString& title, const QIcon& icon) {
-    title_->setText(title);
+    titleText_ = title;
     icon_->setPixmap(icon.pixmap(kIconSize, kIconSize));
+    ShowFittingTitle();
+}
+
+void TitleBar::ShowFittingTitle() {
+    const QString shown =
+        title_->fontMetrics().elidedText(titleText_, Qt::ElideRight, title_->width());
+    title_->setText(shown);
+    // The label reads as its text, the window's title; shortened, as the
+    // whole title.
+    title_->setAccessibleName(shown == titleText_ ? QString() : titleText_);
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event) {
@@ -72,6 +82,7 @@ void TitleBar::resizeEvent(QResizeEvent* event) {
     // Centred over the whole bar, clear of the icon and the buttons.
     const int side = width() - minimize_->x() + kButtonSpacing;
     title_->setGeometry(side, 0, width() - 2 * side, height());
+    ShowFittingTitle();
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

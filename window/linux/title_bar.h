@@ -10,7 +10,12 @@ namespace ringmark {
 // the client (Wayland without server-side decorations): the icon, the title
 // and a minimize and a close button, as the fixed single border the window
 // has. Nothing in it maximizes or resizes the window: the window has one
-// size. Dragging it moves the window.
+// size. Dragging it moves the window. Alt+F4 closes the window, as the
+// window managers of desktops bind it: a compositor that leaves the title
+// bar to the client may leave that key to it too (weston, cage), and one
+// that binds it itself (mutter, phoc) keeps it, so the window closes once.
+// Where the window is narrower than the title, the title ends in "...";
+// the buttons stay at the right edge.
 class TitleBar : public QWidget {
     Q_OBJECT
   public:
@@ -28,6 +33,9 @@ class TitleBar : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void ShowFittingTitle();
+
+    QString titleText_;
     QLabel* icon_;
     QLabel* title_;
     QWidget* minimize_;
