@@ -1,7 +1,10 @@
 #include "window/command_line.h"
 
-#include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "window/command_line_reply.h"
 
 namespace ringmark {
 namespace {
@@ -43,29 +46,6 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {"-dograb", false},
 };
 
-constexpr char kHelp[] =
-    "Usage: ringmark [TOOLKIT-OPTION...]\n"
-    "Turns the color bands of an axial resistor into its value: click each\n"
-    "band's color in the window and read the value in ohm, kiloohm and\n"
-    "megaohm, with its tolerance.\n"
-    "\n"
-    "  -h, --help       print this help and exit\n"
-    "  --version        print the version and exit\n"
-    "  --               end of the options (no argument may follow)\n"
-    "\n"
-    "The Qt toolkit's options are accepted, with one dash or two, among them:\n"
-    "  -platform NAME[:OPTIONS]  the window system plugin (xcb, wayland)\n"
-    "  -display DISPLAY          the X server to open the window on\n"
-    "  -geometry [WxH][+-X+-Y]   where to put the window (X11)\n"
-    "  -style NAME, -reverse, -platformtheme NAME, -session ID, -name NAME,\n"
-    "  -title TITLE, -qwindowgeometry, -qwindowtitle, -qwindowicon, -icon,\n"
-    "  -stylesheet FILE, -plugin, -platformpluginpath, -visual, -nograb,\n"
-    "  -dograb, -widgetcount, -testability\n"
-    "\n"
-    "Full documentation: man ringmark\n"
-    "Report bugs to the bug tracker of the distribution the program came from\n"
-    "(on Debian: reportbug ringmark).\n";
-
 constexpr char kVersion[] =
     "ringmark " RINGMARK_VERSION
     "\n"
@@ -83,40 +63,43 @@ const ToolkitOption* FindToolkitOption(std::string_view argument) {
     return nullptr;
 }
 
-constexpr char kUnexpectedArgument[] = "ringmark: unexpected argument '%s' (it takes none)";
+constexpr char kUnexpectedArgument[] = "unexpected argument '%' (it takes none)";
 
-int Refuse(const char* format, const char* argument) {
-    std::fprintf(stderr, format, argument);
-    std::fputs("; see 'ringmark --help'\n", stderr);
+// One line naming what is wrong; `problem` holds a '%' where `argument`
+// goes.
+int Refuse(std::string_view problem, const std::string& argument) {
+    const std::size_t at = problem.find('%');
+    CommandLineReply::Refuse("ringmark: " + std::string(problem.substr(0, at)) + argument +
+                             std::string(problem.substr(at + 1)) + "; see 'ringmark --help'\n");
     return 2;
 }
 
 }  // namespace
 
 std::optional<int> ReadCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    const std::vector<std::string> arguments = CommandLineReply::Arguments(argc, argv);
+    const std::size_t count = arguments.size();
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kHelp, stdout);
+            CommandLineReply::Answer(CommandLineReply::Help());
             return 0;
         }
         if (argument == "--version") {
-            std::fputs(kVersion, stdout);
+            CommandLineReply::Answer(kVersion);
             return 0;
         }
         // "--" ends the options; the program takes no arguments after it
         // either (and Qt would read options there).
         if (argument == "--") {
-            if (i + 1 < argc) return Refuse(kUnexpectedArgument, argv[i + 1]);
+            if (i + 1 < count) return Refuse(kUnexpectedArgument, arguments[i + 1]);
             break;
         }
-        if (!argument.starts_with('-')) {
-            return Refuse(kUnexpectedArgument, argv[i]);
-        }
+        if (!argument.starts_with('-')) return Refuse(kUnexpectedArgument, argument);
         const ToolkitOption* option = FindToolkitOption(argument);
-        if (!option) return Refuse("ringmark: unknown option '%s'", argv[i]);
-        if (option->takesValue && ++i == argc) {
-            return Refuse("ringmark: option '%s' needs a value", argv[i - 1]);
+        if (!option) return Refuse("unknown option '%'", argument);
+        if (option->takesValue && ++i == count) {
+            return Refuse("option '%' needs a value", argument);
         }
     }
     return std::nullopt;

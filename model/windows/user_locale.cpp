@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/windows/time_picture.h"
+#include "model/windows/wide_text.h"
 
 namespace ringmark {
 
@@ -20,24 +21,8 @@ struct UserLocale::Handle {
 
 namespace {
 
-std::wstring ToWide(std::string_view text) {
-    if (text.empty()) return {};
-    const int size =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string ToUtf8(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
-}
+using windows::ToUtf8;
+using windows::ToWide;
 
 // The NLS functions' convention: asked with no buffer they give the size,
 // counting the closing zero.

@@ -9,7 +9,7 @@
 #   cmake -DBUILD=... -DOUT=... -DNAME=... -DSETUP=... -DCHANGELOG=...
 #         -DSTRIP=... -DZIP_PROGRAM=... -DMAKENSIS=... -DNSIS_SCRIPT=...
 #         -DVERSION=... -DVERSION_MAJOR=... -DVERSION_MINOR=... -DPUBLISHER=...
-#         -DICON=... -P make_downloads.cmake
+#         -DICON=... -DRUNNING_NAME=... -P make_downloads.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../release_record.cmake)
 ringmark_read_release_record(${CHANGELOG})
 set(ENV{SOURCE_DATE_EPOCH} ${RINGMARK_RELEASE_EPOCH})
@@ -80,7 +80,7 @@ file(WRITE ${stage}/uninstall_files.nsh "${uninstall_lines}")
 execute_process(
     COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION}
             -DVERSION_MAJOR=${VERSION_MAJOR} -DVERSION_MINOR=${VERSION_MINOR}
-            "-DPUBLISHER=${PUBLISHER}" -DICON=${ICON}
+            "-DPUBLISHER=${PUBLISHER}" -DICON=${ICON} -DRUNNING_NAME=${RUNNING_NAME}
             -DSTAGE=${stage}/${NAME} -DINSTALL_LIST=${stage}/install_files.nsh
             -DUNINSTALL_LIST=${stage}/uninstall_files.nsh -DOUTFILE=${OUT}/${SETUP}
             ${NSIS_SCRIPT}

@@ -1,6 +1,7 @@
 #include "model/user_locale.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -74,6 +75,34 @@ TEST(UserSettings, NumbersAndTheClockFollowTheUser) {
     EXPECT_EQ(NumberToText(4.7, locale), std::string("4") + separator + "7");
     // 2026-12-15 21:33:07 UTC
     EXPECT_EQ(ClockText(std::chrono::system_clock::from_time_t(1797370387), locale), clock);
+}
+
+// The clock line follows a change of the user's date and time formats (as
+// Settings > Time & language > Region makes it) at its next tick: the
+// window's TextLocale, made when it started, names no pattern of its own
+// and asks the user's settings at each tick.
+TEST(UserSettingsChange, TheClockFollowsTheUsersFormatsAtItsNextTick) {
+    if (!std::getenv("RINGMARK_CHANGE_USER_SETTINGS")) {
+        GTEST_SKIP() << "changes the user's settings: run by the suite in a Wine prefix of its own";
+    }
+    const TextLocale locale = TextLocale::FromEnvironment();
+    const auto now = std::chrono::system_clock::from_time_t(1797370387);  // 21:33:07 UTC
+    const std::string before = ClockText(now, locale);
+    struct Setting {
+        LCTYPE type;
+        const wchar_t* changed;
+        wchar_t was[80];
+    } settings[] = {{LOCALE_SSHORTDATE, L"yyyy'-'MM'-'dd", {}},
+                    {LOCALE_STIMEFORMAT, L"HH'h'mm'm'ss", {}}};
+    for (Setting& setting : settings) {
+        ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, setting.type, setting.was, 80), 0);
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, setting.type, setting.changed));
+    }
+    const std::string after = ClockText(now, locale);
+    for (const Setting& setting : settings)
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, setting.type, setting.was);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, "2026-12-15 ,   21h33m07");
 }
 
 TEST(LocalTime, CountsDaysOfTheYearAndWeek) {

@@ -6,7 +6,9 @@
 # 681 x 450 client area in the design's colours; clicks on swatches paint
 # the stripes and change the readouts; Alt+R and Alt+S reset; a German
 # user gets decimal commas; Alt+F4 ends it with status 0; and the silent
-# uninstall leaves no file, Start-menu entry or registry key behind.
+# uninstall leaves no file, Start-menu entry or registry key behind. All of
+# it in a Windows user account of the test's own, which writes nothing into
+# the home the test was started with.
 #
 #   under_wine_test.sh SETUP.exe SNAPSHOT_TOOL.exe WINE_RUN OUT_DIR
 #
@@ -15,26 +17,13 @@
 set -u
 setup=$1 snapshot=$2 wine_run=$3 out=$4
 title="Ringmark to Resistance Value Converter"
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ringmark'
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
 rm -rf "$out"
 mkdir -p "$out"
-# A Wine prefix of the test's own: a Windows user account with nothing of
-# the program in it.
-WINEPREFIX=$(mktemp -d)/prefix
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
-unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
-cleanup() {
-    wineserver -k 2>/dev/null
-    rm -rf "$(dirname "$WINEPREFIX")"
-}
-trap cleanup EXIT
-wineboot --init >/dev/null 2>&1
-user_dir=$WINEPREFIX/drive_c/users/$(id -un)
-app_dir=$user_dir/AppData/Local/Programs/Ringmark
-shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ringmark.lnk"
+. "$(dirname "$0")/wine_session.sh"
+shortcut="$start_menu/Ringmark.lnk"
 
 # Where the controls sit, from the program itself.
 where=$("$wine_run" "$snapshot" -platform offscreen --where \
@@ -65,13 +54,7 @@ done
 start() {  # start LOCALE
     LC_ALL=$1 wine "$app_dir/ringmark.exe" >"$out/stderr-$1.txt" 2>&1 &
     pid=$!
-    id=""
-    for _ in $(seq 1 150); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && break
-        sleep 0.2
-    done
-    [ -n "$id" ] || { fail "no window titled '$title' ($1)"; return 1; }
+    id=$(window "^$title\$") || { fail "no window titled '$title' ($1)"; return 1; }
     timeout 10 xdotool windowactivate --sync "$id" 2>/dev/null
     sleep 1
 }
@@ -181,11 +164,13 @@ for locale in en_US.UTF-8 de_DE.UTF-8; do
     [ -s "$out/stderr-$locale.txt" ] && fail "the program wrote to stderr ($locale): $(head -c 300 "$out/stderr-$locale.txt")"
 done
 
-# Uninstalls silently, leaving nothing of the program.
+# Uninstalls silently, leaving nothing of the program, nor of the copy of
+# itself the uninstaller runs in %TEMP%.
 wine "$app_dir/uninstall.exe" /S
-for _ in $(seq 1 50); do [ -e "$app_dir" ] || break; sleep 0.2; done
-[ -e "$app_dir" ] && fail "the uninstall left $(find "$app_dir" | head -n 5 | tr '\n' ' ')"
+gone 10 "$app_dir" || fail "the uninstall left $(find "$app_dir" | head -n 5 | tr '\n' ' ')"
+gone 30 "$temp_dir/~nsu*" || fail "the uninstall left $(ls -d "$temp_dir"/~nsu*)"
 [ -e "$shortcut" ] && fail "the uninstall left the Start-menu entry"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall left $uninstall_key"
+check_outer_home "$WINEPREFIX" || failed=1
 [ $failed -eq 0 ] && echo "passed (screenshots in $out)"
 exit $failed
