@@ -55,7 +55,10 @@ while IFS='|' read -r wm screen arguments expected states after; do
         esac
     done
     # A place the user gives is kept from the start; so is the middle
-    # where the window manager says how large its frame will be.
+    # where the window manager says how large its frame will be. (fluxbox
+    # says nothing of its frame before mapping, and Debian 13's puts a
+    # frame of south gravity 3 pixels short of the bottom edge; the program
+    # then moves it into place, so its bottom corners may move once.)
     steady=1
     case " $after " in *" moves "*) steady="" ;; esac
     kept=""
@@ -149,8 +152,8 @@ openbox|640x400x24|-geometry -0-0|0,0
 openbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz|idle
 openbox|1280x800x24|-geometry -0-0|-0,-0|fullscreen maximized_vert,maximized_horz
 fluxbox|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz|idle moves
-fluxbox|1280x800x24|-geometry -0-0|-0,-0|maximized_vert maximized_horz
-fluxbox|1280x800x24|-geometry +0-0|0,-0
+fluxbox|1280x800x24|-geometry -0-0|-0,-0|maximized_vert maximized_horz|moves
+fluxbox|1280x800x24|-geometry +0-0|0,-0||moves
 fluxbox|1280x800x24|-geometry -0+0|-0,0
 fluxbox|1280x800x24|-geometry -10+20|-10,20
 xfwm4|1280x800x24||centred|fullscreen maximized_vert,maximized_horz maximized_vert maximized_horz|idle
