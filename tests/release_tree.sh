@@ -205,8 +205,11 @@ install_phase() {
     # the tests and benchmarks first.
     nice cmake --build "$clone/build" --parallel "$(nproc)" \
         --target ringmark_package_files >>"$log" 2>&1 || return 1
-    (cd "$clone/build" && cpack -G DEB) >>"$log" 2>&1 || return 1
-    deb=$(ls "$clone"/build/ringmark_*_"$(dpkg --print-architecture)".deb)
+    # The package cpack names as made now (the build folder may still hold
+    # an earlier version's).
+    deb=$(cd "$clone/build" && cpack -G DEB 2>&1 | tee -a "$log" |
+        sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p') || return 1
+    [ -f "$deb" ] || return 1
     say "install: $(basename "$deb") from Debian $(cat /etc/debian_version)" \
         "into Debian $number"
     in_tree --layer --copy "$deb" --copy "$clone/tests/x_session.sh" \
