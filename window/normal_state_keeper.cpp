@@ -32,7 +32,8 @@ bool NormalStateKeeper::eventFilter(QObject* watched, QEvent* event) {
         // Queued, so this drawing reaches the display first. Asked of the
         // native window: newer Qt keeps a fixed-size widget's own state
         // normal whatever the compositor says, and would ask nothing.
-        QTimer::singleShot(0, window_, [native = window_->windowHandle()] {
+        QTimer::singleShot(0, window_, [window = window_] {
+            QWindow* native = window->windowHandle();
             native->setWindowStates(native->windowStates() & ~kResized);
         });
     }
