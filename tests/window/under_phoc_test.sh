@@ -19,16 +19,6 @@ ringmark=$1
 probe=$2
 
 if [ "${3:-}" != --in-session ]; then
-    # Newer phoc (0.46, Debian 13's) maximizes a window to the size bounds
-    # it had when it first appeared, before the program knows who draws
-    # its title bar, and keeps that size through the program's request to
-    # leave the state: the window stays at the design's size on any
-    # output. Until the program can give phoc a new maximized size there,
-    # this test reports itself skipped rather than passed.
-    case $(phoc --version 2>/dev/null) in
-        "Phoc 0."[0-3][0-9].*) ;;
-        *) echo "skipped: $(phoc --version 2>&1) keeps the size bounds the window first had"; exit 77 ;;
-    esac
     failed=0
     # case | the output's size in pixels | its scale | how the design
     # shows ("centred": whole; "panned": the left part first) | how it is

@@ -44,17 +44,24 @@ QSize DrawnFrame::DesignedSize() const {
 }
 
 void DrawnFrame::DrawOwnTitleBar() {
-    // Qt drops its stand-in with the decoration it asked for, which tells
-    // the compositor that the client draws the title bar. The widget keeps
-    // its window shown, so the flags go to both at once.
-    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
-    overrideWindowFlags(flags);
-    windowHandle()->setFlags(flags);
+    // The compositor has not shown the window yet (nothing was drawn), so
+    // it is made anew, unnoticed, as a window that draws its own title bar
+    // and gives the compositor no bounds: such a compositor may maximize any
+    // window (weston does, whatever its hints say; phoc maximizes every
+    // window and sizes it once, from the bounds the window first had), and
+    // a maximized window must take the size it is given, or the compositor
+    // ends the program. On a phone's screen, narrower than the design, the
+    // window then takes the screen. One that draws the title bars keeps to
+    // the fixed size.
+    hide();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     titleBar_ = new TitleBar(this);
     titleBar_->ShowTitle(client_->windowTitle(), client_->windowIcon());
     titleBar_->show();
-    setFixedSize(DesignedSize());
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(DesignedSize());
+    show();
 }
 
 void DrawnFrame::resizeEvent(QResizeEvent* event) {
@@ -77,7 +84,11 @@ bool DrawnFrame::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         exposed_ = true;
         windowHandle()->removeEventFilter(this);
-        if (!windowHandle()->frameMargins().isNull()) DrawOwnTitleBar();
+        if (!windowHandle()->frameMargins().isNull()) {
+            // Undrawn, the window is made anew once this event is done.
+            QMetaObject::invokeMethod(this, &DrawnFrame::DrawOwnTitleBar, Qt::QueuedConnection);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -86,22 +97,7 @@ bool DrawnFrame::event(QEvent* event) {
     if (event->type() == QEvent::Show && !exposed_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
     }
-    const bool handled = QWidget::event(event);
-    // An update request on the shown window draws it and hands it to the
-    // display. From then on, where the frame draws its own title bar, it
-    // gives the compositor no bounds: such a compositor may maximize any
-    // window (weston does, whatever its hints say), and a maximized window
-    // must take the size it is given, or the compositor ends the program;
-    // on a screen smaller than the design (phoc's on a phone) the compositor
-    // maximizes the window to its own size only where no least size stops
-    // it. One that draws the title bars keeps to the hints.
-    if (titleBar_ && !shown_ && event->type() == QEvent::UpdateRequest && windowHandle() &&
-        windowHandle()->isExposed()) {
-        shown_ = true;
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    return handled;
+    return QWidget::event(event);
 }
 
 DrawnFrame::~DrawnFrame() {

@@ -46,7 +46,6 @@ class DrawnFrame : public QWidget {
     QScrollArea* room_;             // holds the client, centred, or pans it
     TitleBar* titleBar_ = nullptr;  // only where the program draws it
     bool exposed_ = false;          // the compositor has answered for the window
-    bool shown_ = false;            // drawn once, where it draws its title bar
 };
 
 }  // namespace ringmark
