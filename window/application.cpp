@@ -90,9 +90,30 @@ bool IsCodesetSwitchNote(const QString& text) {
                                        "switched to"));
 }
 
+// Where a caption's face has no tables for a script that needs them (the
+// clock line's Tamil AM/PM in Liberation Sans Narrow), Qt notes it each time
+// it passes the face over, then draws the text with an installed font that
+// has them: the note tells of a fallback that worked. (Where no font has the
+// script, the window shows no such text.)
+bool IsFallbackNote(const QString& text) {
+    return text.trimmed().startsWith(QLatin1String("OpenType support missing for "));
+}
+
+bool IsNewsToNoOne(const QString& text) {
+    return IsCodesetSwitchNote(text) || IsFallbackNote(text);
+}
+
+// Qt's own handler, which prints; every message but those above reaches it
+// once the window is up.
+QtMessageHandler qtHandler = nullptr;
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!IsNewsToNoOne(text)) qtHandler(type, context, text);
+}
+
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
-        if (IsCodesetSwitchNote(text)) return;
+        if (IsNewsToNoOne(text)) return;
         held.append({type, context.category, text});
         return;
     }
@@ -109,7 +130,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 void ReleaseHeldMessages() {
     if (!holding) return;
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(qtHandler ? PassOn : nullptr);
     holding = false;
     for (const HeldMessage& message : held) {
         const QMessageLogger logger(nullptr, 0, nullptr, message.category);
@@ -140,7 +161,7 @@ void ExitPlainlyWithoutDisplay(int argc, char** argv) {
         if (name == "-platform") platformOption = QString::fromLocal8Bit(argv[i + 1]);
         if (name == "-display") displayOption = QString::fromLocal8Bit(argv[i + 1]);
     }
-    qInstallMessageHandler(HoldBack);
+    qtHandler = qInstallMessageHandler(HoldBack);
     holding = true;
 }
 

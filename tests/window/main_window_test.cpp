@@ -147,11 +147,12 @@ void MainWindowTest::clockRepaintsOnlyWhenItsTextChanges() {
 void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas_data() {
     QTest::addColumn<QByteArray>("locale");
     // Tamil spells the clock line's AM/PM, and Qt draws Tamil only in a
-    // font made for it, which the test machines lack: it would draw that
-    // word and the digits beside it as empty boxes, warning for every font
-    // it tried. Japanese writes its dates and times with Han characters,
-    // which Qt draws as empty boxes where no CJK font is installed. (Where
-    // such a font is installed, the words are drawn too.)
+    // font made for it: without one it would draw that word and the digits
+    // beside it as empty boxes, warning for every font it tried. Japanese
+    // writes its dates and times with Han characters, which Qt draws as
+    // empty boxes where no CJK font is installed. (Where such a font is
+    // installed, the words are drawn too, and Qt notes each face it passes
+    // over for Tamil, which the program keeps to itself.)
     QTest::newRow("tamil") << QByteArray("ta_IN.UTF-8");
     QTest::newRow("japanese") << QByteArray("ja_JP.UTF-8");
     QTest::newRow("japanese_euc") << QByteArray("ja_JP.EUC-JP");
@@ -159,7 +160,8 @@ void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas_data() {
 
 void MainWindowTest::clockDigitsStayReadableInAScriptNoFontHas() {
     QFETCH(QByteArray, locale);
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!\\s*OpenType support missing for )")));
     const auto restore = qScopeGuard([] { qputenv("LC_ALL", "C"); });
     if (!SetUsersLocale(locale)) QSKIP("the user's locale is not the environment's here");
     MainWindow shown([] { return fakeNow; });
