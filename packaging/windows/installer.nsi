@@ -93,9 +93,8 @@ Function ${UN}RingmarkRuns
     ${EndIf}
 FunctionEnd
 
-; Asks every Ringmark window to close, as its close button does, and waits
-; for the programs to end; $0 as RingmarkRuns sets it.
-Function ${UN}CloseRingmark
+; Asks every Ringmark window to close, as its close button does.
+Function ${UN}AskRingmarkToClose
     StrCpy $1 0
     ${Do}
         FindWindow $1 "" "" 0 $1
@@ -107,8 +106,18 @@ Function ${UN}CloseRingmark
             System::Call 'user32::PostMessageW(p r1, i ${WM_CLOSE}, p 0, p 0)'
         ${EndIf}
     ${Loop}
+FunctionEnd
+
+; Closes every running Ringmark and waits for the programs to end; $0 as
+; RingmarkRuns sets it. The windows are asked again each second: one that
+; was still starting shows (and can be asked) a moment later.
+Function ${UN}CloseRingmark
     StrCpy $3 0
     ${Do}
+        IntOp $4 $3 % 10
+        ${If} $4 == 0
+            Call ${UN}AskRingmarkToClose
+        ${EndIf}
         Call ${UN}RingmarkRuns
         ${If} $0 == 0
         ${OrIf} $3 >= ${CLOSE_WAIT}

@@ -36,9 +36,13 @@ int DesktopSession::Run(MainWindow& window) {
     // Never closed here: it lasts as long as the process.
     CreateMutexW(nullptr, FALSE, kRunningName);
     window.CenterOnScreen();
-    window.show();
+    // Marked before it shows: whoever sees the window can close it. Its
+    // first drawing may take a while (fonts are looked up then), and an
+    // update started meanwhile would otherwise find a running program with
+    // no window to ask.
     const auto handle = reinterpret_cast<HWND>(window.winId());
     SetPropW(handle, kRunningName, GetModuleHandleW(nullptr));
+    window.show();
     const int status = QApplication::exec();
     RemovePropW(handle, kRunningName);
     return status;

@@ -5,6 +5,7 @@
 #   silent      an update over an older version (which installed one file
 #               this version no longer ships) closes the running program
 #               and leaves this version alone, the older one's file gone;
+#               so does an update while the program is still starting;
 #               with the program hung, an update and an uninstall fail
 #               with status 2 and change nothing; the uninstaller, as Apps &
 #               features runs it and started by hand, closes the running
@@ -115,6 +116,21 @@ if [ "$mode" = silent ]; then
     is_this_version || fail "the update left another version: $(installed)"
     [ -e "$app_dir/$extra" ] && fail "the update left the older version's $extra"
 
+    # Updated as it starts, before its window is up (its libraries are
+    # loaded): it is closed once it has one, and this version is left.
+    wine "$app_dir/ringmark.exe" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1 100); do
+        grep -qi 'Qt6Widgets\.dll' "/proc/$pid/maps" 2>/dev/null && break
+        sleep 0.05
+    done
+    wine "$setup" /S
+    status=$?
+    echo "update as the program starts: status $status"
+    [ $status -eq 0 ] || fail "the update as the program started ended with status $status"
+    ended "$pid" || fail "the update left the starting program running"
+    is_this_version || fail "the update as the program started left another version: $(installed)"
+
     # A program that does not end when asked (stopped): an update of it, and
     # both ways to uninstall it, fail and change nothing.
     start
@@ -134,7 +150,7 @@ if [ "$mode" = silent ]; then
     gone 60 "$temp_dir/~nsu*" || fail "the failed uninstall left its copy in %TEMP%"
     [ "$(installed)" = "$before" ] || fail "the failed update or uninstall changed the install"
     kill -CONT "$pid"
-    # Asked three times meanwhile, it closes now.
+    # Asked meanwhile, it closes now.
     ended "$pid" || stop_program
 
     # Uninstalled with the program running, as Apps & features and by hand.
