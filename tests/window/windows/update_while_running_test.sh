@@ -104,32 +104,31 @@ wine "$older" /S || fail "the older version did not install"
 [ -f "$app_dir/$extra" ] || fail "the older version has no $extra"
 
 if [ "$mode" = silent ]; then
-    # Updated with the program running: it is closed, and this version
-    # alone is left.
+    # This version's installer, run with the program PID running: it
+    # closes the program, which ends cleanly, and leaves this version.
+    update_closes() {  # update_closes WHEN
+        wine "$setup" /S
+        status=$?
+        echo "update $1: status $status"
+        [ $status -eq 0 ] || fail "the update $1 ended with status $status"
+        ended "$pid" || fail "the update $1 left the program running"
+        wait "$pid" || fail "the program closed by the update $1 ended with status $?"
+        is_this_version || fail "the update $1 left another version: $(installed)"
+    }
+    # Over the older version, with the program running: the older one's
+    # file goes too.
     start
-    wine "$setup" /S
-    status=$?
-    echo "update over 1.0.0, program running: status $status"
-    [ $status -eq 0 ] || fail "the update ended with status $status"
-    ended "$pid" || fail "the update left the program running"
-    wait "$pid" || fail "the program closed by the update ended with status $?"
-    is_this_version || fail "the update left another version: $(installed)"
+    update_closes "over 1.0.0, the program running"
     [ -e "$app_dir/$extra" ] && fail "the update left the older version's $extra"
-
-    # Updated as it starts, before its window is up (its libraries are
-    # loaded): it is closed once it has one, and this version is left.
+    # As the program starts, before its window is up (its libraries are
+    # loaded): it is closed once it has one.
     wine "$app_dir/ringmark.exe" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 1 100); do
         grep -qi 'Qt6Widgets\.dll' "/proc/$pid/maps" 2>/dev/null && break
         sleep 0.05
     done
-    wine "$setup" /S
-    status=$?
-    echo "update as the program starts: status $status"
-    [ $status -eq 0 ] || fail "the update as the program started ended with status $status"
-    ended "$pid" || fail "the update left the starting program running"
-    is_this_version || fail "the update as the program started left another version: $(installed)"
+    update_closes "as the program starts"
 
     # A program that does not end when asked (stopped): an update of it, and
     # both ways to uninstall it, fail and change nothing.
