@@ -45,16 +45,22 @@ QSize DrawnFrame::DesignedSize() const {
 
 void DrawnFrame::DrawOwnTitleBar() {
     // The compositor has not shown the window yet (nothing was drawn), so
-    // it is made anew, unnoticed, as a window that draws its own title bar
-    // and gives the compositor no bounds: such a compositor may maximize any
-    // window (weston does, whatever its hints say; phoc maximizes every
+    // it is made anew, unnoticed: hidden, the native window gives up its
+    // Wayland surface, and takes a new one when shown. (A new native window
+    // would have Qt start OpenGL to weigh how to draw it.) The new one draws
+    // its own title bar: Qt drops its stand-in with the decoration it asked
+    // for, which tells the compositor that the client draws the title bar.
+    // And it gives the compositor no bounds: such a compositor may maximize
+    // any window (weston does, whatever its hints say; phoc maximizes every
     // window and sizes it once, from the bounds the window first had), and
     // a maximized window must take the size it is given, or the compositor
     // ends the program. On a phone's screen, narrower than the design, the
     // window then takes the screen. One that draws the title bars keeps to
     // the fixed size.
     hide();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
     titleBar_ = new TitleBar(this);
     titleBar_->ShowTitle(client_->windowTitle(), client_->windowIcon());
     titleBar_->show();
