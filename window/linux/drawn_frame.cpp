@@ -46,10 +46,10 @@ QSize DrawnFrame::DesignedSize() const {
 void DrawnFrame::DrawOwnTitleBar() {
     // The compositor has not shown the window yet (nothing was drawn), so
     // it is made anew, unnoticed: hidden, the native window gives up its
-    // Wayland surface, and takes a new one when shown. (A new native window
-    // would have Qt start OpenGL to weigh how to draw it.) The new one draws
-    // its own title bar: Qt drops its stand-in with the decoration it asked
-    // for, which tells the compositor that the client draws the title bar.
+    // Wayland surface, and takes a new one when shown; the native window,
+    // and what watches it, stays. The new surface draws its own title bar:
+    // Qt drops its stand-in with the decoration it asked for, which tells
+    // the compositor that the client draws the title bar.
     // And it gives the compositor no bounds: such a compositor may maximize
     // any window (weston does, whatever its hints say; phoc maximizes every
     // window and sizes it once, from the bounds the window first had), and
